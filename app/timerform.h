@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/form.h"
+
+class QTimer;
+
+// The title window: the title picture alone, at start-up for six seconds and again on demand.
+class TimerForm : public Form {
+    Q_OBJECT
+public:
+    TimerForm();
+    static WindowSpec spec();
+
+    void load() override;
+    void unload() override;
+
+    void onTimer();
+    void onPictureClicked();
+
+private:
+    QTimer *m_timer = nullptr;
+};

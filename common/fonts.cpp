@@ -1,0 +1,24 @@
+#include "common/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+void installFontSubstitutes()
+{
+    struct Substitute {
+        const char *family;
+        QStringList faces;
+    };
+    const Substitute table[] = {
+        {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"System", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const Substitute &s : table) {
+        const QString family = QString::fromLatin1(s.family);
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            QFont::insertSubstitutions(family, s.faces);
+    }
+}

@@ -1,0 +1,141 @@
+#include "common/windowregistry.h"
+
+#include "common/form.h"
+#include "common/platform.h"
+
+#include <QHash>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+struct Registry {
+    QHash<QString, WindowRegistry::Factory> factories;
+    QMap<QString, Form *> instances;
+    std::function<void()> programEnd = [] { Platform::exitProgram(); };
+    bool endCheckQueued = false;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+// The end of the program is decided once the event being handled is over, never in the middle of a
+// handler that closes the last window and then opens another.
+void queueEndCheck()
+{
+    Registry &r = registry();
+    if (r.endCheckQueued)
+        return;
+    r.endCheckQueued = true;
+    QTimer::singleShot(0, [] {
+        Registry &reg = registry();
+        reg.endCheckQueued = false;
+        if (reg.instances.isEmpty())
+            reg.programEnd();
+    });
+}
+
+void release(Form *form)
+{
+    form->hide();
+    QPointer<Form> guard(form);
+    QTimer::singleShot(0, form, [guard] {
+        if (!guard)
+            return;
+        guard->terminate();
+        guard->deleteLater();
+    });
+}
+
+} // namespace
+
+void WindowRegistry::registerKind(const QString &kind, Factory factory)
+{
+    registry().factories.insert(kind, std::move(factory));
+}
+
+bool WindowRegistry::isRegistered(const QString &kind) { return registry().factories.contains(kind); }
+
+Form *WindowRegistry::get(const QString &kind)
+{
+    Registry &r = registry();
+    if (Form *form = r.instances.value(kind))
+        return form;
+    const auto factory = r.factories.value(kind);
+    Q_ASSERT_X(factory, "WindowRegistry::get", qPrintable(kind));
+    if (!factory)
+        return nullptr;
+    Form *form = factory();
+    r.instances.insert(kind, form);
+    form->load();
+    return form;
+}
+
+Form *WindowRegistry::show(const QString &kind)
+{
+    Form *form = get(kind);
+    if (!form || form->m_closing)
+        return form;
+    form->show();
+    form->raise();
+    form->activateWindow();
+    return form;
+}
+
+void WindowRegistry::close(const QString &kind)
+{
+    Registry &r = registry();
+    Form *form = r.instances.value(kind);
+    if (!form || form->m_closing)
+        return;
+    form->m_closing = true;
+    form->unload();
+    r.instances.remove(kind);
+    release(form);
+    queueEndCheck();
+}
+
+void WindowRegistry::closeInstance(Form *form)
+{
+    if (form && find(form->kind()) == form)
+        close(form->kind());
+}
+
+bool WindowRegistry::isVisible(const QString &kind)
+{
+    Form *form = get(kind);
+    return form && form->isVisible();
+}
+
+bool WindowRegistry::exists(const QString &kind) { return registry().instances.contains(kind); }
+
+Form *WindowRegistry::find(const QString &kind) { return registry().instances.value(kind); }
+
+QStringList WindowRegistry::openKinds() { return registry().instances.keys(); }
+
+void WindowRegistry::discardAll()
+{
+    Registry &r = registry();
+    const auto forms = r.instances.values();
+    r.instances.clear();
+    for (Form *form : forms) {
+        form->m_closing = true;
+        form->hide();
+        delete form;
+    }
+}
+
+void WindowRegistry::endProgram()
+{
+    discardAll();
+    Platform::exitProgram();
+}
+
+void WindowRegistry::setProgramEndHandler(std::function<void()> handler)
+{
+    registry().programEnd = handler ? std::move(handler) : [] { Platform::exitProgram(); };
+}

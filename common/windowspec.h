@@ -1,0 +1,101 @@
+#pragma once
+
+#include "common/twips.h"
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+#include <vector>
+
+// A window kind described as plain data; Form builds the widgets from it.
+
+struct FontSpec {
+    QString family; // empty: the toolkit's default font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+inline FontSpec msSansSerif(double points, bool bold) { return {QStringLiteral("MS Sans Serif"), points, bold, false}; }
+inline FontSpec systemFont(double points, bool bold) { return {QStringLiteral("System"), points, bold, false}; }
+inline FontSpec arial(double points, bool bold, bool italic = false) { return {QStringLiteral("Arial"), points, bold, italic}; }
+
+enum class ControlKind { Label, Button, Image, TextBox, ComboBox, Frame };
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    TwipsRect place;
+    QString text; // caption, text, or the picture's resource path for an image
+    FontSpec font;
+    QColor foreground; // invalid: the toolkit's default
+    QColor background; // invalid: transparent for labels, the toolkit's default otherwise
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool border = false;
+    bool wordWrap = false;
+    bool stretch = false;  // images: scale the picture to the box
+    bool hidden = false;   // not visible at creation
+    bool readOnly = true;  // text boxes
+    QString parent;        // name of the frame that holds the control; empty: the client area
+
+    // Rows of a window's table read best as one call and a few named settings.
+    static ControlSpec label(const QString &name, TwipsRect place, const QString &text = {});
+    static ControlSpec button(const QString &name, TwipsRect place, const QString &caption);
+    static ControlSpec image(const QString &name, TwipsRect place, const QString &picture = {});
+    static ControlSpec textBox(const QString &name, TwipsRect place, const QString &text = {});
+    static ControlSpec comboBox(const QString &name, TwipsRect place);
+    static ControlSpec frame(const QString &name, TwipsRect place);
+
+    ControlSpec &withFont(const FontSpec &f) { font = f; return *this; }
+    ControlSpec &withColours(const QColor &fg, const QColor &bg = {}) { foreground = fg; background = bg; return *this; }
+    ControlSpec &aligned(Qt::Alignment a) { alignment = a; return *this; }
+    ControlSpec &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
+    ControlSpec &bordered() { border = true; return *this; }
+    ControlSpec &wrapped() { wordWrap = true; return *this; }
+    ControlSpec &stretched() { stretch = true; return *this; }
+    ControlSpec &hiddenAtStart() { hidden = true; return *this; }
+    ControlSpec &editable() { readOnly = false; return *this; }
+    ControlSpec &inside(const QString &frameName) { parent = frameName; return *this; }
+};
+
+struct MenuItemSpec {
+    QString name;
+    QString caption;
+};
+
+struct MenuSpec {
+    QString name;
+    QString caption;
+    std::vector<MenuItemSpec> items;
+};
+
+enum class FrameStyle { None, Sizable };
+enum class WindowIcon { None, Rune, Sun };
+
+struct WindowSpec {
+    QString kind;
+    QString caption;
+    int clientWidth = 0; // twips
+    int clientHeight = 0;
+    int designLeft = 0; // whole-window place in twips before Load moves it
+    int designTop = 0;
+    FrameStyle frame = FrameStyle::Sizable;
+    bool inTaskBar = true;
+    WindowIcon icon = WindowIcon::Rune;
+    QColor background = Qt::black;
+    std::vector<ControlSpec> controls;
+    std::vector<MenuSpec> menus;
+};
+
+namespace colours {
+inline const QColor red{255, 0, 0};
+inline const QColor green{0, 255, 0};
+inline const QColor blue{0, 0, 255};
+inline const QColor magenta{255, 0, 255};
+inline const QColor yellow{255, 255, 0};
+inline const QColor grey{128, 128, 128};
+inline const QColor lightGrey{192, 192, 192};
+inline const QColor darkBlue{0, 0, 192};
+inline const QColor black{0, 0, 0};
+} // namespace colours

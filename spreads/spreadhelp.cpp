@@ -1,0 +1,3 @@
+#include "app/windowkinds.h"
+
+void registerSpreadHelpWindows() {}

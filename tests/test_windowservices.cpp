@@ -1,0 +1,142 @@
+#include "common/form.h"
+#include "common/twips.h"
+#include "common/windowregistry.h"
+#include "support/testworld.h"
+
+#include <QTest>
+
+// The life every window shares: show, close, asking, ending, and placing on the screen.
+class TestWindowServices : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        TestWorld::setUp();
+        for (const char *kind : {"StubA", "StubB"})
+            TestWorld::ensureKind(QString::fromLatin1(kind));
+        TestWorld::ensureKind(QStringLiteral("StubHuge"), 30000, 30000);
+    }
+    void cleanup() { TestWorld::reset(); }
+
+    void closingAnAbsentKindCreatesNothing()
+    {
+        WindowRegistry::close(QStringLiteral("StubA"));
+        settle();
+        QVERIFY(!WindowRegistry::exists(QStringLiteral("StubA")));
+        QCOMPARE(StubForm::loads, 0);
+        QCOMPARE(StubForm::unloads, 0);
+    }
+
+    void askingVisibilityCreatesHiddenAndLoadsOnce()
+    {
+        QVERIFY(!WindowRegistry::isVisible(QStringLiteral("StubA")));
+        QVERIFY(WindowRegistry::exists(QStringLiteral("StubA")));
+        QVERIFY(!WindowRegistry::isVisible(QStringLiteral("StubA")));
+        QCOMPARE(StubForm::loads, 1);
+        settle();
+        QCOMPARE(TestWorld::programEnds, 0); // a hidden instance keeps the program going
+    }
+
+    void secondShowNeitherLoadsNorRecentres()
+    {
+        Form *form = WindowRegistry::show(QStringLiteral("StubA"));
+        settle();
+        form->setLeftTwips(150);
+        form->setTopTwips(300);
+        QCOMPARE(WindowRegistry::show(QStringLiteral("StubA")), form);
+        QCOMPARE(StubForm::loads, 1);
+        QCOMPARE(form->leftTwips(), 150.0);
+        QCOMPARE(form->pos(), QPoint(10, 20));
+        QVERIFY(form->isVisible());
+    }
+
+    void showingAMinimizedWindowLeavesItMinimized()
+    {
+        Form *form = WindowRegistry::show(QStringLiteral("StubA"));
+        form->showMinimized();
+        WindowRegistry::show(QStringLiteral("StubA"));
+        QVERIFY(form->isMinimized());
+        QVERIFY(WindowRegistry::isVisible(QStringLiteral("StubA"))); // minimized counts as visible
+    }
+
+    void centerOnScreen_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("even") << QSizeF(12000, 9000) << QStringLiteral("StubA");
+        QTest::newRow("odd difference keeps the half twip") << QSizeF(12015, 9015) << QStringLiteral("StubA");
+        QTest::newRow("larger than the screen goes negative") << QSizeF(6000, 4500) << QStringLiteral("StubHuge");
+    }
+    void centerOnScreen()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(QString, kind);
+        Platform::setScreenSize([screen] { return screen; });
+        Form *form = WindowRegistry::show(kind);
+        settle();
+        const double expectedTop = (screen.height() - form->wholeHeightTwips()) / 2;
+        const double expectedLeft = (screen.width() - form->wholeWidthTwips()) / 2;
+        QCOMPARE(form->topTwips(), expectedTop);
+        QCOMPARE(form->leftTwips(), expectedLeft);
+        // The whole window, frame included, is what is centred; it lands on whole pixels.
+        QCOMPARE(form->frameGeometry().topLeft(), QPoint(twips::toPixels(expectedLeft), twips::toPixels(expectedTop)));
+        QVERIFY(form->wholeWidthTwips() > twips::fromPixels(form->width()));
+        if (kind == QLatin1String("StubHuge"))
+            QVERIFY(form->topTwips() < 0 && form->leftTwips() < 0);
+        else if (QTest::currentDataTag() == QByteArray("odd difference keeps the half twip"))
+            QVERIFY(form->topTwips() != std::floor(form->topTwips()));
+    }
+
+    void closingRunsUnloadThenTerminateAndEndsWhenNoneIsLeft()
+    {
+        WindowRegistry::show(QStringLiteral("StubA"));
+        WindowRegistry::show(QStringLiteral("StubB"));
+        WindowRegistry::close(QStringLiteral("StubA"));
+        QCOMPARE(StubForm::unloads, 1);
+        QVERIFY(!WindowRegistry::exists(QStringLiteral("StubA")));
+        settle();
+        QCOMPARE(StubForm::terminates, 1);
+        QCOMPARE(TestWorld::programEnds, 0);
+
+        // The frame's close box takes the same road.
+        window(QStringLiteral("StubB"))->close();
+        QCOMPARE(StubForm::unloads, 2);
+        QVERIFY(WindowRegistry::openKinds().isEmpty());
+        settle();
+        QCOMPARE(TestWorld::programEnds, 1);
+    }
+
+    void closingTheLastWindowAndShowingAnotherInOneHandlerGoesOn()
+    {
+        WindowRegistry::show(QStringLiteral("StubA"));
+        WindowRegistry::close(QStringLiteral("StubA"));
+        WindowRegistry::show(QStringLiteral("StubB"));
+        settle();
+        QCOMPARE(TestWorld::programEnds, 0);
+    }
+
+    void closingAgainAfterCloseDoesNotRecreate()
+    {
+        Form *form = WindowRegistry::show(QStringLiteral("StubA"));
+        WindowRegistry::close(QStringLiteral("StubA"));
+        WindowRegistry::closeInstance(form); // as a Terminate handler does
+        QVERIFY(!WindowRegistry::exists(QStringLiteral("StubA")));
+        QCOMPARE(StubForm::loads, 1);
+        QCOMPARE(StubForm::unloads, 1);
+    }
+
+    void endingAtOnceRunsNoHandler()
+    {
+        WindowRegistry::show(QStringLiteral("StubA"));
+        WindowRegistry::show(QStringLiteral("StubB"));
+        WindowRegistry::endProgram();
+        settle();
+        QVERIFY(WindowRegistry::openKinds().isEmpty());
+        QCOMPARE(StubForm::unloads, 0);
+        QCOMPARE(StubForm::terminates, 0);
+        QCOMPARE(TestWorld::exits, 1);
+    }
+};
+
+QTEST_MAIN(TestWindowServices)
+#include "test_windowservices.moc"
