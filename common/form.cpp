@@ -179,7 +179,10 @@ Form::Form(const WindowSpec &spec)
         QWidget *parent = m_client;
         if (!controlSpec.parent.isEmpty())
             parent = control(controlSpec.parent);
-        build(controlSpec, parent);
+        QWidget *widget = build(controlSpec, parent);
+        // The first control in keyboard order that takes the focus holds it when the window opens.
+        if (!focusWidget() && !controlSpec.hidden && (widget->focusPolicy() & Qt::TabFocus))
+            widget->setFocus();
     }
 
     const int menuHeight = spec.menus.empty() ? 0 : menuBar()->sizeHint().height();

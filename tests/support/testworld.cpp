@@ -59,7 +59,7 @@ void TestWorld::setUp()
     // The offscreen platform cannot raise windows and says so at every show.
     static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(QLatin1String("does not support raise()")))
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
             previous(type, context, message);
     });
     QApplication::setQuitOnLastWindowClosed(false);
@@ -105,6 +105,11 @@ void TestWorld::ensureKind(const QString &kind, int clientWidth, int clientHeigh
 {
     if (!WindowRegistry::isRegistered(kind))
         WindowRegistry::registerKind(kind, [=] { return new StubForm(kind, clientWidth, clientHeight); });
+}
+
+void TestWorld::useStandIn(const QString &kind)
+{
+    WindowRegistry::registerKind(kind, [kind] { return new StubForm(kind); });
 }
 
 void settle()

@@ -57,6 +57,9 @@ public:
 
     // Registers a StubForm under the kind unless the program has a real one.
     static void ensureKind(const QString &kind, int clientWidth = 4050, int clientHeight = 1320);
+    // Registers a StubForm under the kind even where the program has a real one, for tests that watch
+    // only whether and in which order a window is closed.
+    static void useStandIn(const QString &kind);
 };
 
 // Lets queued work (closing, releasing, the end-of-program check) run.
