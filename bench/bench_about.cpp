@@ -1,0 +1,159 @@
+// One animation step of the About window beside the same two moves done on bare QLabels, with and without
+// the repaint that follows; the program prints our step's cost over the bare one as a ratio.
+#include "app/helpinfo.h"
+#include "app/windowkinds.h"
+#include "common/fonts.h"
+#include "common/imagebox.h"
+#include "common/windowregistry.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace {
+
+void flush()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void BM_AboutStep(benchmark::State &state)
+{
+    auto *about = qobject_cast<HelpInfo *>(WindowRegistry::show(QStringLiteral("HelpInfo")));
+    // Only the benchmark's own steps may move the pictures.
+    about->findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
+    flush();
+    const bool paint = state.range(0) != 0;
+    for (auto _ : state) {
+        about->onTimer();
+        if (paint)
+            QCoreApplication::processEvents();
+    }
+    WindowRegistry::close(QStringLiteral("HelpInfo"));
+    flush();
+}
+
+// The same window by hand: black client, two stretched pictures, two grey bands, three labels, a button;
+// the step keeps its places as plain integers and moves the two labels itself.
+void BM_BareStep(benchmark::State &state)
+{
+    QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    QPalette black = window.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    window.setPalette(black);
+    window.setAutoFillBackground(true);
+    window.setGeometry(177, 197, 446, 406);
+
+    auto *sun = new QLabel(&window);
+    sun->setScaledContents(true);
+    sun->setPixmap(QPixmap(QStringLiteral(":/about/sun.png")));
+    sun->setGeometry(-120, 2, 126, 126);
+    auto *moon = new QLabel(&window);
+    moon->setScaledContents(true);
+    moon->setPixmap(QPixmap(QStringLiteral(":/about/moon.png")));
+    moon->setGeometry(-80, 20, 83, 87);
+    moon->hide();
+    QPalette grey = window.palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    for (const QRect band : {QRect(-2, 128, 483, 65), QRect(-2, 185, 457, 249)}) {
+        auto *frame = new QFrame(&window);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setPalette(grey);
+        frame->setAutoFillBackground(true);
+        frame->setGeometry(band);
+        (new QLabel(QStringLiteral("Kestavin"), frame))->setGeometry(93, 10, 265, 37);
+    }
+    (new QLabel(QStringLiteral("Kestavin"), &window))->setGeometry(35, 265, 380, 57);
+    (new QPushButton(QStringLiteral("&OK"), &window))->setGeometry(359, 367, 81, 33);
+    window.show();
+    flush();
+
+    const bool paint = state.range(0) != 0;
+    int sunLeft = -1800;
+    int moonLeft = -1200;
+    for (auto _ : state) {
+        sunLeft += 30;
+        if (sunLeft == 2640) {
+            moonLeft = -1400;
+            moon->show();
+        }
+        moonLeft += 30;
+        moon->move(qRound(moonLeft / 15.0), 20);
+        if (sunLeft == 6600)
+            sunLeft = -1800;
+        sun->move(qRound(sunLeft / 15.0), 2);
+        if (paint)
+            QCoreApplication::processEvents();
+    }
+}
+
+// The console output as usual, then each of our steps over its bare twin.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run &run : reports) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        std::ostream &out = GetOutputStream();
+        for (const char *variant : {"/paint:0", "/paint:1"}) {
+            const auto ours = m_times.find(std::string("BM_AboutStep") + variant);
+            const auto bare = m_times.find(std::string("BM_BareStep") + variant);
+            if (ours != m_times.end() && bare != m_times.end() && bare->second > 0)
+                out << "step" << variant << ": About window / bare Qt = " << ours->second / bare->second << '\n';
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+BENCHMARK(BM_AboutStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The offscreen platform cannot raise windows and would say so at every opening.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.contains(QLatin1String("does not support raise()")))
+            previous(type, context, message);
+    });
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    registerAboutWindow();
+    WindowRegistry::setProgramEndHandler([] {});
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    WindowRegistry::discardAll();
+    return 0;
+}
