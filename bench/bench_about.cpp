@@ -119,8 +119,9 @@ public:
         for (const char *variant : {"/paint:0", "/paint:1"}) {
             const auto ours = m_times.find(std::string("BM_AboutStep") + variant);
             const auto bare = m_times.find(std::string("BM_BareStep") + variant);
-            if (ours != m_times.end() && bare != m_times.end() && bare->second > 0)
-                out << "step" << variant << ": About window / bare Qt = " << ours->second / bare->second << '\n';
+            if (ours == m_times.end() || bare == m_times.end() || bare->second <= 0)
+                continue;
+            out << "step" << variant << ": About window / bare Qt = " << ours->second / bare->second << '\n';
         }
         ConsoleReporter::Finalize();
     }
