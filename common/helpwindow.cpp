@@ -1,0 +1,59 @@
+#include "common/helpwindow.h"
+
+#include "common/windowregistry.h"
+
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+// Byte for byte: the texts' blanks are part of them, and they carry no line ends to convert.
+QString readText(const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(const HelpWindowData &data)
+    : Form(spec(data))
+{
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { WindowRegistry::close(kind()); });
+}
+
+WindowSpec HelpWindow::spec(const HelpWindowData &data)
+{
+    WindowSpec s;
+    s.kind = data.kind;
+    s.caption = data.caption;
+    s.clientWidth = 6690;
+    s.clientHeight = 5970;
+    s.designLeft = 2550;
+    s.designTop = 1485;
+    s.frame = FrameStyle::Sizable;
+    s.icon = WindowIcon::Rune;
+    s.background = colours::black;
+
+    const FontSpec font = msSansSerif(12, true);
+    // The button comes last so that it lies in front of the text label where their boxes overlap.
+    s.controls = {
+        ControlSpec::label(data.titleName, data.titlePlace, data.title)
+            .withFont(font).withColours(data.colour, colours::black).centred(),
+        ControlSpec::label(data.textName, data.textPlace, readText(data.textResource))
+            .withFont(font).withColours(data.colour, colours::black).wrapped(),
+        ControlSpec::button(QStringLiteral("Command1"), {5880, 5520, 735, 375}, QStringLiteral("&Close")),
+    };
+    return s;
+}
+
+void HelpWindow::registerKind(const HelpWindowData &data)
+{
+    WindowRegistry::registerKind(data.kind, [data] { return new HelpWindow(data); });
+}
+
+// By now the window has closed; a later instance of the same kind must stay as it is.
+void HelpWindow::terminate() { WindowRegistry::closeInstance(this); }
