@@ -114,7 +114,8 @@ void RuneMain::pickRune()
 {
     for (ImageBox *picture : m_faceImages)
         picture->hide();
-    clientArea()->update(); // nothing is drawn on the window itself, so clearing it changes nothing seen
+    // The window's own surface would be cleared here; nothing is ever drawn on it outside its controls,
+    // so there is nothing to erase and no repaint of the whole window to pay for.
 
     RandomSource &random = Platform::random();
     random.seedFromClock();

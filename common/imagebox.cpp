@@ -9,7 +9,6 @@ ImageBox::ImageBox(TwipsRect place, bool stretch, QWidget *parent)
 {
     setScaledContents(stretch);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAttribute(Qt::WA_TranslucentBackground);
     applyPlace();
 }
 
