@@ -1,3 +1,11 @@
 #include "app/windowkinds.h"
 
-void registerSpreadWindows() {}
+#include "common/windowregistry.h"
+#include "spreads/spreaddata.h"
+#include "spreads/spreadwindow.h"
+
+void registerSpreadWindows()
+{
+    for (const SpreadData &data : SpreadData::all())
+        WindowRegistry::registerKind(data.kind, [data] { return new SpreadWindow(data); });
+}
