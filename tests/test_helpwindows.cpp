@@ -15,15 +15,28 @@ namespace {
 
 const QStringList helpKinds{"MainHelp", "ThrRHlp", "RuneCrHp", "ThrLifHp"};
 
-// MainHelp the way the user opens it, from the main window's Help menu; the spread help windows as their
-// spread windows' menus show them.
+// Opens a help window as the user does: Help, then Instructions, in the window it belongs to.
 Form *openHelp(const QString &kind)
 {
-    if (kind != QLatin1String("MainHelp"))
-        return WindowRegistry::show(kind);
-    if (!window(QStringLiteral("RuneMain")))
-        WindowRegistry::show(QStringLiteral("RuneMain"));
-    triggerMenu(QStringLiteral("RuneMain"), QStringLiteral("Instruct1mnu"));
+    struct Opener {
+        const char *help;
+        const char *window;
+        const char *item;
+    };
+    static const Opener openers[] = {
+        {"MainHelp", "RuneMain", "Instruct1mnu"},
+        {"ThrRHlp", "ThrRune", "menu2"},
+        {"RuneCrHp", "RuneCrss", "mnuInstruct"},
+        {"ThrLifHp", "ThrLifSp", "mnuInstruct"},
+    };
+    for (const Opener &opener : openers) {
+        if (kind != QLatin1String(opener.help))
+            continue;
+        const QString from = QString::fromLatin1(opener.window);
+        if (!window(from))
+            WindowRegistry::show(from);
+        triggerMenu(from, QString::fromLatin1(opener.item));
+    }
     return window(kind);
 }
 
@@ -216,6 +229,7 @@ private slots:
     void resizingMovesNothingInside()
     {
         Form *help = openHelp(QStringLiteral("MainHelp"));
+        QVERIFY(help);
         const auto controls = help->clientArea()->findChildren<QWidget *>();
         QList<QRect> places;
         for (const QWidget *control : controls)
@@ -235,6 +249,7 @@ private slots:
         QFETCH(QString, kind);
         TestWorld::setScreenPixels(1024, 768);
         Form *help = openHelp(kind);
+        QVERIFY(help);
         settle();
         help->setLeftTwips(150);
         help->setTopTwips(300);
@@ -243,6 +258,7 @@ private slots:
         settle();
 
         help = openHelp(kind);
+        QVERIFY(help);
         settle();
         const double top = (768 * 15 - help->wholeHeightTwips()) / 2;
         const double left = (1024 * 15 - help->wholeWidthTwips()) / 2;
@@ -263,7 +279,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         Form *help = openHelp(QStringLiteral("MainHelp"));
-        QVERIFY(QTest::qWaitForWindowActive(help));
+        QVERIFY(help && QTest::qWaitForWindowActive(help));
         QCOMPARE(QApplication::focusWidget(), help->control(QStringLiteral("Command1")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(!WindowRegistry::exists(QStringLiteral("MainHelp")));
@@ -274,6 +290,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QPointer<Form> first = openHelp(kind);
+        QVERIFY(first);
         clickButton(kind, QStringLiteral("Command1"));
         settle();
         QVERIFY(!first);
@@ -282,6 +299,7 @@ private slots:
         // Closed by its frame and opened again before the old instance is released: the old one's end
         // leaves the new window alone.
         first = openHelp(kind);
+        QVERIFY(first);
         first->close();
         QPointer<Form> second = openHelp(kind);
         QVERIFY(second != first);
@@ -302,6 +320,43 @@ private slots:
         settle();
         for (const QString &help : helpKinds)
             QVERIFY2(!WindowRegistry::exists(help), qPrintable(help));
+    }
+
+    void spreadHelpOutlivesItsSpread_data()
+    {
+        QTest::addColumn<QString>("spreadItem");
+        QTest::addColumn<QString>("spread");
+        QTest::addColumn<QString>("instructionsItem");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("ThrRHlp") << "menu8" << "ThrRune" << "menu2" << "ThrRHlp";
+        QTest::newRow("RuneCrHp") << "menu9" << "RuneCrss" << "mnuInstruct" << "RuneCrHp";
+        QTest::newRow("ThrLifHp") << "mnuThreeLife" << "ThrLifSp" << "mnuInstruct" << "ThrLifHp";
+    }
+    void spreadHelpOutlivesItsSpread()
+    {
+        QFETCH(QString, spreadItem);
+        QFETCH(QString, spread);
+        QFETCH(QString, instructionsItem);
+        QFETCH(QString, help);
+        const QString main = QStringLiteral("RuneMain");
+        WindowRegistry::show(main);
+        triggerMenu(main, spreadItem);
+        triggerMenu(spread, instructionsItem);
+        QVERIFY(window(help) && window(help)->isVisible());
+
+        clickButton(spread, QStringLiteral("Command2")); // &Back
+        settle();
+        QVERIFY(!WindowRegistry::exists(spread));
+        QVERIFY(window(help));
+        triggerMenu(main, QStringLiteral("Instruct1mnu"));
+        QVERIFY(window(QStringLiteral("MainHelp")) && window(help));
+
+        // Choosing the same spread again closes the main window, and every help window with it.
+        triggerMenu(main, spreadItem);
+        settle();
+        QVERIFY(window(spread));
+        for (const QString &kind : helpKinds)
+            QVERIFY2(!WindowRegistry::exists(kind), qPrintable(kind));
     }
 };
 
