@@ -81,8 +81,9 @@ QWidget *build(const ControlSpec &spec, QWidget *parent)
         label->setAlignment(spec.alignment);
         label->setWordWrap(spec.wordWrap);
         if (spec.border) {
-            label->setFrameShape(QFrame::Box);
-            label->setFrameShadow(QFrame::Plain);
+            // A single sunken edge, as bordered labels look on the desktop it targets.
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
             label->setLineWidth(1);
         }
         colour(label, QPalette::WindowText, QPalette::Window, spec);

@@ -82,6 +82,7 @@ void TestWorld::reset()
     exits = 0;
     g_random->values.clear();
     g_random->seedings = 0;
+    g_random->fallback = 0;
     StubForm::loads = StubForm::unloads = StubForm::terminates = 0;
     StubForm::unloadOrder.clear();
     useRealScreen();

@@ -14,10 +14,13 @@ class QAbstractButton;
 class ScriptedRandom : public RandomSource {
 public:
     void seedFromClock() override { ++seedings; }
-    double next() override { return values.isEmpty() ? 0.0 : values.takeFirst(); }
+    // Past the scripted values it walks through the faces in turn, so that a draw that must find a rune
+    // not yet laid still ends.
+    double next() override { return values.isEmpty() ? ((fallback++ % 41) + 0.5) / 41 : values.takeFirst(); }
 
     QList<double> values;
     int seedings = 0;
+    int fallback = 0;
 };
 
 // A window kind with nothing but the life cycle, counting its handlers.
