@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/facetable.h"
+#include "common/form.h"
+
+#include <optional>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The window of one face: its picture, its reading and the buttons to close it or to swap to the rune's
+// other face. One class serves all 41 faces; the face number decides kind, caption, text and twin.
+class InterpretationWindow : public Form {
+    Q_OBJECT
+public:
+    explicit InterpretationWindow(FaceNumber face);
+    static WindowSpec spec(FaceNumber face);
+
+    // The face's reading exactly as written, CR LF line ends and trailing blanks included.
+    static QString interpretationText(FaceNumber face);
+
+    FaceNumber face() const { return m_face; }
+    QPushButton *closeButton() const { return m_closeButton; }
+    QPushButton *swapButton() const { return m_swapButton; }
+    QPlainTextEdit *textBox() const { return m_textBox; }
+
+private:
+    void swap();
+
+    FaceNumber m_face;
+    std::optional<FaceNumber> m_twin;
+    QPushButton *m_closeButton = nullptr;
+    QPushButton *m_swapButton = nullptr;
+    QPlainTextEdit *m_textBox = nullptr;
+};
