@@ -1,3 +1,146 @@
-#include "app/windowkinds.h"
+#include "interpretations/inform.h"
 
-void registerLookupWindow() {}
+#include "app/windowkinds.h"
+#include "common/windowregistry.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+// The whole window's top-left corner on the screen, in twips.
+constexpr int openingLeft = 1365;
+constexpr int openingTop = 1440;
+
+struct LookupEntry {
+    const char *name;   // as the list shows it
+    const char *window; // the rune's upright window
+};
+
+// clang-format off
+constexpr LookupEntry lookupTable[] = {
+    {"Algiz",    "Algiz"},
+    {"Ansuz",    "Ansuz"},
+    {"Berkana",  "Berkana"},
+    {"Dagaz",    "Dagaz"},
+    {"Ehwaz",    "Ehwaz"},
+    {"Eihwaz",   "Eihwaz"},
+    {"Fehu",     "Fehu"},
+    {"Gebo",     "Gebo"},
+    {"Hagalaz",  "Hagalz"},
+    {"Inguz",    "Inguz"},
+    {"Isa",      "Isa"},
+    {"Jera",     "Jera"},
+    {"Kano",     "Kano"},
+    {"Laguz",    "Laguz"},
+    {"Mannaz",   "Mannaz"},
+    {"Nauthiz",  "Nauthiz"},
+    {"Odin",     "Odin"},
+    {"Othila",   "Othila"},
+    {"Perth",    "Perth"},
+    {"Raido",    "Raido"},
+    {"Sowelu",   "Sowelu"},
+    {"Teiwaz",   "Teiwaz"},
+    {"Thurisaz", "Thurisa"},
+    {"Uruz",     "Uruz"},
+    {"Wunjo",    "Wunjo"},
+};
+// clang-format on
+
+// Return in the text field and leaving it make the combo box look the typed text up in its list and
+// report a match as chosen.
+bool endsTypedEntry(const QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+WindowSpec Inform::spec()
+{
+    WindowSpec s;
+    s.kind = QStringLiteral("Inform");
+    s.caption = QStringLiteral("View Rune Information");
+    s.clientWidth = 4050;
+    s.clientHeight = 1320;
+    s.designLeft = openingLeft;
+    s.designTop = openingTop;
+
+    const FontSpec font = msSansSerif(8.25, true);
+    const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
+    s.controls = {
+        ControlSpec::label(QStringLiteral("Label1"), {240, 120, 1215, 255}, QStringLiteral("Rune Name"))
+            .withFont(font).withColours(colours::yellow, colours::black),
+        ControlSpec::comboBox(QStringLiteral("Combo1"), {120, 480, 2175, 315})
+            .withFont(font).withColours(colours::darkBlue, buttonFace),
+        ControlSpec::button(QStringLiteral("Command1"), {2880, 840, 975, 375}, QStringLiteral("&Close")),
+    };
+    return s;
+}
+
+Inform::Inform()
+    : Form(spec())
+{
+    m_combo = control<QComboBox>(QStringLiteral("Combo1"));
+    for (const LookupEntry &entry : lookupTable)
+        m_combo->addItem(QString::fromLatin1(entry.name));
+    m_combo->model()->sort(0);
+    m_combo->setCurrentIndex(-1);
+    m_combo->setFocus();
+    m_combo->installEventFilter(this);
+
+    connect(m_combo, &QComboBox::activated, this, &Inform::onActivated);
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            [this] { WindowRegistry::closeInstance(this); });
+}
+
+void Inform::load()
+{
+    setLeftTwips(openingLeft);
+    setTopTwips(openingTop);
+}
+
+void Inform::terminate()
+{
+    // Closed by then; a lookup opened again meanwhile is another instance and stays.
+    WindowRegistry::closeInstance(this);
+}
+
+bool Inform::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only a choice from the list opens a window, so the events that would turn typed text into a choice
+    // are delivered here, marked as typed.
+    if (watched == m_combo && !m_typedEntry && endsTypedEntry(event)) {
+        const QScopedValueRollback<bool> typed(m_typedEntry, true);
+        QCoreApplication::sendEvent(m_combo, event);
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Inform::onActivated(int index)
+{
+    if (m_typedEntry || m_combo->currentText() != m_combo->itemText(index))
+        return;
+    // Every name is tested against the text as it reads now; at most one matches.
+    for (const LookupEntry &entry : lookupTable) {
+        if (m_combo->currentText() == QLatin1String(entry.name))
+            WindowRegistry::show(QString::fromLatin1(entry.window));
+    }
+}
+
+void registerLookupWindow()
+{
+    WindowRegistry::registerKind(QStringLiteral("Inform"), [] { return new Inform; });
+}
