@@ -75,19 +75,19 @@ InterpretationWindow::InterpretationWindow(FaceNumber face)
     , m_twin(FaceTable::twin(face))
 {
     const ControlNames names = controlNamesOf(FaceTable::face(face));
-    m_closeButton = control<QPushButton>(names.close);
-    m_swapButton = control<QPushButton>(QStringLiteral("Command2"));
+    auto *closeButton = control<QPushButton>(names.close);
+    auto *swapButton = control<QPushButton>(QStringLiteral("Command2"));
     m_textBox = control<QPlainTextEdit>(names.text);
 
     // A read-only reading still takes the caret and the arrow keys, as a read-only text box does; without
     // scroll bars that is how a reader reaches lines below the box.
     if (m_textBox->isReadOnly())
         m_textBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_closeButton->setFocus();
+    closeButton->setFocus();
 
-    connect(m_closeButton, &QPushButton::clicked, this, [this] { WindowRegistry::closeInstance(this); });
-    if (m_swapButton)
-        connect(m_swapButton, &QPushButton::clicked, this, &InterpretationWindow::swap);
+    connect(closeButton, &QPushButton::clicked, this, [this] { WindowRegistry::closeInstance(this); });
+    if (swapButton)
+        connect(swapButton, &QPushButton::clicked, this, &InterpretationWindow::swap);
 }
 
 void InterpretationWindow::swap()

@@ -6,7 +6,6 @@
 #include <optional>
 
 class QPlainTextEdit;
-class QPushButton;
 
 // The window of one face: its picture, its reading and the buttons to close it or to swap to the rune's
 // other face. One class serves all 41 faces; the face number decides kind, caption, text and twin.
@@ -20,8 +19,6 @@ public:
     static QString interpretationText(FaceNumber face);
 
     FaceNumber face() const { return m_face; }
-    QPushButton *closeButton() const { return m_closeButton; }
-    QPushButton *swapButton() const { return m_swapButton; }
     QPlainTextEdit *textBox() const { return m_textBox; }
 
 private:
@@ -29,7 +26,5 @@ private:
 
     FaceNumber m_face;
     std::optional<FaceNumber> m_twin;
-    QPushButton *m_closeButton = nullptr;
-    QPushButton *m_swapButton = nullptr;
     QPlainTextEdit *m_textBox = nullptr;
 };
