@@ -53,7 +53,10 @@ constexpr std::array<RuneFace, FaceTable::count> table{{
 
 } // namespace
 
-QString RuneFace::picture() const { return QStringLiteral(":/faces/face%1.png").arg(number, 2, 10, QLatin1Char('0')); }
+QString RuneFace::picture() const
+{
+    return QStringLiteral(":/faces/face%1.png").arg(number, 2, 10, QLatin1Char('0'));
+}
 
 const std::array<RuneFace, FaceTable::count> &FaceTable::faces() { return table; }
 

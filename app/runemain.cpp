@@ -21,7 +21,8 @@ WindowSpec RuneMain::spec()
 {
     WindowSpec s;
     s.kind = QStringLiteral("RuneMain");
-    s.caption = QStringLiteral("Kestavin Version 2.0") + QString(34, QLatin1Char(' ')) + QStringLiteral("(Odins Rune)");
+    s.caption = QStringLiteral("Kestavin Version 2.0") + QString(34, QLatin1Char(' ')) +
+                QStringLiteral("(Odins Rune)");
     s.clientWidth = 9135;
     s.clientHeight = 5805;
     s.designLeft = 225;
@@ -29,6 +30,7 @@ WindowSpec RuneMain::spec()
 
     const FontSpec captionFont = msSansSerif(9.75, true);
     const FontSpec boxFont = msSansSerif(12, true);
+    // clang-format off
     s.controls = {
         ControlSpec::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Pick Rune")),
         ControlSpec::button(QStringLiteral("Command2"), {7680, 5160, 1215, 495}, QStringLiteral("E&xit")),
@@ -41,6 +43,7 @@ WindowSpec RuneMain::spec()
         ControlSpec::label(QStringLiteral("Label4"), {5640, 360, 3255, 420})
             .withFont(boxFont).withColours({}, colours::grey).centred().bordered(),
     };
+    // clang-format on
     // All 41 face pictures lie on one spot, hidden until drawn; face 33's sits one pixel lower.
     for (const RuneFace &face : FaceTable::faces()) {
         const int top = face.number == 33 ? 1815 : 1800;
@@ -48,6 +51,7 @@ WindowSpec RuneMain::spec()
             ControlSpec::image(face.imageName(), {3720, top, 1695, 2415}, face.picture()).hiddenAtStart());
     }
 
+    // clang-format off
     s.menus = {
         {QStringLiteral("menu1"), QStringLiteral("&File"),
          {{QStringLiteral("menu6"), QStringLiteral("&View the Runes ")}, {QStringLiteral("menu4"), QStringLiteral("E&xit")}}},
@@ -60,6 +64,7 @@ WindowSpec RuneMain::spec()
           {QStringLiteral("Instruct1mnu"), QStringLiteral("&Instructions")},
           {QStringLiteral("menu5"), QStringLiteral("&About")}}},
     };
+    // clang-format on
     return s;
 }
 
@@ -75,7 +80,8 @@ RuneMain::RuneMain()
         connect(picture, &ImageBox::clicked, this, [this, number] { openFace(number); });
     }
 
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &RuneMain::pickRune);
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &RuneMain::pickRune);
     connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, [] {
         WindowRegistry::close(QStringLiteral("RuneMain"));
         WindowRegistry::endProgram();

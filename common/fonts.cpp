@@ -14,7 +14,8 @@ void installFontSubstitutes()
         {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}},
         // The desktop's bold "System" face is narrow; a wider stand-in would break the interpretation
         // texts' own short lines a second time inside their text box.
-        {"System", {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Liberation Sans", "DejaVu Sans Condensed"}},
+        {"System",
+         {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Liberation Sans", "DejaVu Sans Condensed"}},
         {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
     };
     const QStringList installed = QFontDatabase::families();

@@ -193,10 +193,7 @@ Form::Form(const WindowSpec &spec)
     applyPlace();
 }
 
-QWidget *Form::control(const QString &name) const
-{
-    return m_client->findChild<QWidget *>(name);
-}
+QWidget *Form::control(const QString &name) const { return m_client->findChild<QWidget *>(name); }
 
 ImageBox *Form::image(const QString &name) const { return control<ImageBox>(name); }
 

@@ -57,7 +57,7 @@ private:
     double m_top = 0;
     double m_left = 0;
     bool m_closing = false;
-    bool m_centred = false;          // centred by Load: a late-known frame size corrects it once
+    bool m_centred = false; // centred by Load: a late-known frame size corrects it once
     bool m_frameSettled = false;
     QSize m_marginsUsed;
 };

@@ -42,9 +42,13 @@ WindowSpec HelpWindow::spec(const HelpWindowData &data)
     // The button comes last so that it lies in front of the text label where their boxes overlap.
     s.controls = {
         ControlSpec::label(data.titleName, data.titlePlace, data.title)
-            .withFont(font).withColours(data.colour, colours::black).centred(),
+            .withFont(font)
+            .withColours(data.colour, colours::black)
+            .centred(),
         ControlSpec::label(data.textName, data.textPlace, readText(data.textResource))
-            .withFont(font).withColours(data.colour, colours::black).wrapped(),
+            .withFont(font)
+            .withColours(data.colour, colours::black)
+            .wrapped(),
         ControlSpec::button(QStringLiteral("Command1"), {5880, 5520, 735, 375}, QStringLiteral("&Close")),
     };
     return s;

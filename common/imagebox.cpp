@@ -44,7 +44,8 @@ void ImageBox::mousePressEvent(QMouseEvent *event)
 
 void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && isVisible() && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && isVisible() && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (click)

@@ -17,9 +17,11 @@ struct FontSpec {
     bool italic = false;
 };
 
+// clang-format off
 inline FontSpec msSansSerif(double points, bool bold) { return {QStringLiteral("MS Sans Serif"), points, bold, false}; }
 inline FontSpec systemFont(double points, bool bold) { return {QStringLiteral("System"), points, bold, false}; }
 inline FontSpec arial(double points, bool bold, bool italic = false) { return {QStringLiteral("Arial"), points, bold, italic}; }
+// clang-format on
 
 enum class ControlKind { Label, Button, Image, TextBox, ComboBox, Frame };
 
@@ -34,10 +36,10 @@ struct ControlSpec {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool border = false;
     bool wordWrap = false;
-    bool stretch = false;  // images: scale the picture to the box
-    bool hidden = false;   // not visible at creation
-    bool readOnly = true;  // text boxes
-    QString parent;        // name of the frame that holds the control; empty: the client area
+    bool stretch = false; // images: scale the picture to the box
+    bool hidden = false;  // not visible at creation
+    bool readOnly = true; // text boxes
+    QString parent;       // name of the frame that holds the control; empty: the client area
 
     // Rows of a window's table read best as one call and a few named settings.
     static ControlSpec label(const QString &name, TwipsRect place, const QString &text = {});
@@ -47,6 +49,7 @@ struct ControlSpec {
     static ControlSpec comboBox(const QString &name, TwipsRect place);
     static ControlSpec frame(const QString &name, TwipsRect place);
 
+    // clang-format off
     ControlSpec &withFont(const FontSpec &f) { font = f; return *this; }
     ControlSpec &withColours(const QColor &fg, const QColor &bg = {}) { foreground = fg; background = bg; return *this; }
     ControlSpec &aligned(Qt::Alignment a) { alignment = a; return *this; }
@@ -57,6 +60,7 @@ struct ControlSpec {
     ControlSpec &hiddenAtStart() { hidden = true; return *this; }
     ControlSpec &editable() { readOnly = false; return *this; }
     ControlSpec &inside(const QString &frameName) { parent = frameName; return *this; }
+    // clang-format on
 };
 
 struct MenuItemSpec {

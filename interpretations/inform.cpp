@@ -81,9 +81,11 @@ WindowSpec Inform::spec()
     const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
     s.controls = {
         ControlSpec::label(QStringLiteral("Label1"), {240, 120, 1215, 255}, QStringLiteral("Rune Name"))
-            .withFont(font).withColours(colours::yellow, colours::black),
+            .withFont(font)
+            .withColours(colours::yellow, colours::black),
         ControlSpec::comboBox(QStringLiteral("Combo1"), {120, 480, 2175, 315})
-            .withFont(font).withColours(colours::darkBlue, buttonFace),
+            .withFont(font)
+            .withColours(colours::darkBlue, buttonFace),
         ControlSpec::button(QStringLiteral("Command1"), {2880, 840, 975, 375}, QStringLiteral("&Close")),
     };
     return s;

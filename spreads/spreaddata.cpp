@@ -29,6 +29,7 @@ SpreadData SpreadData::threeRuneSpread()
     SpreadData s;
     s.kind = QStringLiteral("ThrRune");
     s.caption = QStringLiteral("Three Rune Spread");
+    // clang-format off
     s.positions = {
         // image    place                      Positions item  caption       message; name and keyword boxes
         {"Image42", {6480, 2160, 1215, 1695}, "mnuOver",      "&Overview",
@@ -44,11 +45,13 @@ SpreadData SpreadData::threeRuneSpread()
          "in relation to the question asked.",
          "Label4", "Label9"},
     };
+    // clang-format on
 
     const FontSpec captionFont = arial(12, false, true);
     const FontSpec nameFont = systemFont(9.75, true);
     const FontSpec keywordFont = arial(8.25, true);
     const QColor colour = colours::magenta;
+    // clang-format off
     s.labels = {
         captionLabel("Label1", {6480, 1200, 1215, 375}, "Overview",  captionFont, colour),
         captionLabel("Label2", {3960, 1200, 1215, 375}, "Challenge", captionFont, colour),
@@ -60,6 +63,7 @@ SpreadData SpreadData::threeRuneSpread()
         greyBox("Label8", {3480, 4080, 2175, 330}, keywordFont),
         greyBox("Label9", {960,  4080, 2175, 330}, keywordFont),
     };
+    // clang-format on
 
     s.helpMenu = QStringLiteral("menu1");
     s.instructionsItem = QStringLiteral("menu2");
@@ -75,6 +79,7 @@ SpreadData SpreadData::runicCross()
     SpreadData s;
     s.kind = QStringLiteral("RuneCrss");
     s.caption = QStringLiteral("Runic Cross");
+    // clang-format off
     s.positions = {
         // image    place                      Positions item  caption        message
         {"Image43", {4155, 3225, 810, 1050},  "mnuNow",       "&Now",
@@ -95,9 +100,11 @@ SpreadData SpreadData::runicCross()
         {"Image47", {4155, 315, 810, 1050},   "mnuOutcom",    "&Outcome",
          "This Rune represents the final outcome to the question asked.        "},
     };
+    // clang-format on
 
     const FontSpec font = systemFont(9.75, true);
     const QColor colour = colours::green;
+    // clang-format off
     s.labels = {
         captionLabel("Label1", {4080, 2940, 975,  255}, "Now",        font, colour),
         captionLabel("Label2", {6030, 2310, 975,  255}, "Past",       font, colour),
@@ -106,6 +113,7 @@ SpreadData SpreadData::runicCross()
         captionLabel("Label5", {3960, 1485, 1215, 255}, "Challenge",  font, colour),
         captionLabel("Label6", {4080, 45,   975,  255}, "Outcome",    font, colour),
     };
+    // clang-format on
 
     s.helpMenu = QStringLiteral("mnuHelp");
     s.instructionsItem = QStringLiteral("mnuInstruct");
@@ -120,6 +128,7 @@ SpreadData SpreadData::threeLifeSpread()
     SpreadData s;
     s.kind = QStringLiteral("ThrLifSp");
     s.caption = QStringLiteral("Three Life Spread");
+    // clang-format off
     s.positions = {
         // image    place                      Positions item   caption                  message
         {"Image42", {6120, 2475, 1050, 1290}, "mnuBirthChild", "&Birth and Childhood",
@@ -133,10 +142,12 @@ SpreadData SpreadData::threeLifeSpread()
         {"Image46", {4035, 570, 1050, 1290},  "mnuFutureInc",  "Fu&ture Incarnation",
          "This Rune represents your Future Incarnation.                "},
     };
+    // clang-format on
 
     // The side captions take two labels each; the incarnation captions wrap onto two lines.
     const FontSpec font = systemFont(9.75, true);
     const QColor colour = colours::blue;
+    // clang-format off
     s.labels = {
         captionLabel("Label1", {4065, 2190, 975,  255}, "Present",            font, colour),
         captionLabel("Label2", {6105, 1950, 1050, 255}, "Birth and",          font, colour),
@@ -146,6 +157,7 @@ SpreadData SpreadData::threeLifeSpread()
         captionLabel("Label6", {1950, 2205, 1050, 240}, "This Life",          font, colour),
         captionLabel("Label7", {6120, 2190, 1050, 255}, "Childhood",          font, colour),
     };
+    // clang-format on
 
     s.helpMenu = QStringLiteral("mnuHelp");
     s.instructionsItem = QStringLiteral("mnuInstruct");

@@ -64,22 +64,22 @@ private slots:
         QTest::addColumn<int>("moonLeft");
         QTest::addColumn<QString>("moonSight");
 
-        QTest::newRow("first step")                << 1    << -1770 << -1170 << u"hidden"_s;
-        QTest::newRow("moon still hidden")         << 147  << 2610  << 3210  << u"hidden"_s;
-        QTest::newRow("moon sent off, shown")      << 148  << 2640  << -1370 << u"out"_s;
-        QTest::newRow("moon just short of view")   << 152  << 2760  << -1250 << u"out"_s;
-        QTest::newRow("moon comes into view")      << 153  << 2790  << -1220 << u"part"_s;
-        QTest::newRow("moon almost wholly in")     << 193  << 3990  << -20   << u"part"_s;
-        QTest::newRow("moon wholly in")            << 194  << 4020  << 10    << u"whole"_s;
-        QTest::newRow("sun at its last place")     << 279  << 6570  << 2560  << u"whole"_s;
-        QTest::newRow("sun set back")              << 280  << -1800 << 2590  << u"whole"_s;
-        QTest::newRow("moon seen for the last")    << 416  << 2280  << 6670  << u"part"_s;
-        QTest::newRow("moon past the right edge")  << 417  << 2310  << 6700  << u"out"_s;
-        QTest::newRow("moon moves on unseen")      << 427  << 2610  << 7000  << u"out"_s;
-        QTest::newRow("moon sent off again")       << 428  << 2640  << -1370 << u"out"_s;
-        QTest::newRow("five cycles: sun set back") << 1400 << -1800 << 2590  << u"whole"_s;
-        QTest::newRow("five cycles: moon sent")    << 1548 << 2640  << -1370 << u"out"_s;
-        QTest::newRow("five cycles: moon in view") << 1553 << 2790  << -1220 << u"part"_s;
+        QTest::newRow("first step") << 1 << -1770 << -1170 << u"hidden"_s;
+        QTest::newRow("moon still hidden") << 147 << 2610 << 3210 << u"hidden"_s;
+        QTest::newRow("moon sent off, shown") << 148 << 2640 << -1370 << u"out"_s;
+        QTest::newRow("moon just short of view") << 152 << 2760 << -1250 << u"out"_s;
+        QTest::newRow("moon comes into view") << 153 << 2790 << -1220 << u"part"_s;
+        QTest::newRow("moon almost wholly in") << 193 << 3990 << -20 << u"part"_s;
+        QTest::newRow("moon wholly in") << 194 << 4020 << 10 << u"whole"_s;
+        QTest::newRow("sun at its last place") << 279 << 6570 << 2560 << u"whole"_s;
+        QTest::newRow("sun set back") << 280 << -1800 << 2590 << u"whole"_s;
+        QTest::newRow("moon seen for the last") << 416 << 2280 << 6670 << u"part"_s;
+        QTest::newRow("moon past the right edge") << 417 << 2310 << 6700 << u"out"_s;
+        QTest::newRow("moon moves on unseen") << 427 << 2610 << 7000 << u"out"_s;
+        QTest::newRow("moon sent off again") << 428 << 2640 << -1370 << u"out"_s;
+        QTest::newRow("five cycles: sun set back") << 1400 << -1800 << 2590 << u"whole"_s;
+        QTest::newRow("five cycles: moon sent") << 1548 << 2640 << -1370 << u"out"_s;
+        QTest::newRow("five cycles: moon in view") << 1553 << 2790 << -1220 << u"part"_s;
     }
     void stepsMoveSunAndMoon()
     {

@@ -44,7 +44,8 @@ private slots:
             const auto twin = FaceTable::twin(face.number);
             if (face.orientation == Orientation::Reversed) {
                 QVERIFY(twin && *twin == face.number - 1);
-                QCOMPARE(face.keywordText(), FaceTable::face(*twin).keywordText() + QStringLiteral(" (Reversed)"));
+                QCOMPARE(face.keywordText(),
+                         FaceTable::face(*twin).keywordText() + QStringLiteral(" (Reversed)"));
             } else if (twin) {
                 QCOMPARE(int(*twin), face.number + 1);
             }
@@ -52,8 +53,9 @@ private slots:
                      face.orientation == Orientation::Upright ? face.number : FaceNumber(face.number - 1));
         }
         QCOMPARE(facesPerRune.size(), 25);
-        const QStringList twoFaced{"Uruz", "Othila", "Ansuz", "Mannaz", "Algiz", "Nauthiz", "Perth", "Teiwaz",
-                                   "Kano", "Wunjo", "Fehu", "Raido", "Laguz", "Ehwaz", "Berkana", "Thurisaz"};
+        const QStringList twoFaced{"Uruz",  "Othila", "Ansuz",   "Mannaz",  "Algiz", "Nauthiz",
+                                   "Perth", "Teiwaz", "Kano",    "Wunjo",   "Fehu",  "Raido",
+                                   "Laguz", "Ehwaz",  "Berkana", "Thurisaz"};
         for (auto it = facesPerRune.cbegin(); it != facesPerRune.cend(); ++it)
             QCOMPARE(it.value(), twoFaced.contains(it.key()) ? 2 : 1);
         QVERIFY(!FaceTable::uprightFaceOf(QStringLiteral("kano")));
@@ -78,10 +80,14 @@ private slots:
             QTest::addRow("face %d", face.number)
                 << (face.number - 0.5) / 41 << int(face.number) << face.runeName() << face.keywordText();
         }
-        QTest::newRow("r = 0") << 0.0 << 1 << "Uruz" << "Strength";
-        QTest::newRow("largest r below 1") << std::nextafter(1.0, 0.0) << 41 << "Odin" << "The Unknowable";
-        QTest::newRow("r = 0.5") << 0.5 << 21 << "Kano" << "Opening (Reversed)";
-        QTest::newRow("r = 0.2") << 0.2 << 9 << "Mannaz" << "The Self (Reversed)";
+        QTest::newRow("r = 0") << 0.0 << 1 << "Uruz"
+                               << "Strength";
+        QTest::newRow("largest r below 1") << std::nextafter(1.0, 0.0) << 41 << "Odin"
+                                           << "The Unknowable";
+        QTest::newRow("r = 0.5") << 0.5 << 21 << "Kano"
+                                 << "Opening (Reversed)";
+        QTest::newRow("r = 0.2") << 0.2 << 9 << "Mannaz"
+                                 << "The Self (Reversed)";
     }
     void drawShowsTheFace()
     {
@@ -95,7 +101,8 @@ private slots:
         QCOMPARE(TestWorld::random().seedings, 1);
         QCOMPARE(int(main->pick), face);
         QCOMPARE(visibleFaces(main), QStringList{QStringLiteral("Image%1").arg(face)});
-        QCOMPARE(main->image(QStringLiteral("Image%1").arg(face))->pictureResource(), FaceTable::face(FaceNumber(face)).picture());
+        QCOMPARE(main->image(QStringLiteral("Image%1").arg(face))->pictureResource(),
+                 FaceTable::face(FaceNumber(face)).picture());
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label3"))->text(), name);
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label4"))->text(), keyword);
     }

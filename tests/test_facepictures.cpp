@@ -33,28 +33,27 @@ const QRgb standardColours[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-QImage loadFace(int number) {
+QImage loadFace(int number)
+{
     const QImage image(QString(":/faces/face%1.png").arg(number, 2, 10, QChar('0')));
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QString where(int x, int y) {
-    return QString("(%1, %2)").arg(x).arg(y);
-}
+QString where(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
 
-bool isGlyph(QRgb colour) {
-    return colour == purple || colour == blue;
-}
+bool isGlyph(QRgb colour) { return colour == purple || colour == blue; }
 
 // The glyph colour at a pixel, or 0 where there is no glyph or no pixel.
-QRgb glyphAt(const QImage &image, int x, int y) {
+QRgb glyphAt(const QImage &image, int x, int y)
+{
     if (!image.rect().contains(x, y))
         return 0;
     const QRgb c = image.pixel(x, y);
     return isGlyph(c) ? c : 0;
 }
 
-bool neighbourhoodAll(const QImage &image, int x, int y, QRgb a, QRgb b) {
+bool neighbourhoodAll(const QImage &image, int x, int y, QRgb a, QRgb b)
+{
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const QRgb c = image.pixel(x + dx, y + dy);
@@ -64,7 +63,8 @@ bool neighbourhoodAll(const QImage &image, int x, int y, QRgb a, QRgb b) {
     return true;
 }
 
-bool touches(const QImage &image, int x, int y, QRgb colour) {
+bool touches(const QImage &image, int x, int y, QRgb colour)
+{
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (image.rect().contains(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
@@ -74,8 +74,8 @@ bool touches(const QImage &image, int x, int y, QRgb colour) {
 
 // Crossing the stone from one side of its box to the other must meet: the grey outline,
 // the rim facing the light, the grey face, the rim in shade, the grey outline again.
-QString crossingProblem(const QImage &image, QPoint from, QPoint step, int count, QRgb litRim,
-                        QRgb shadedRim) {
+QString crossingProblem(const QImage &image, QPoint from, QPoint step, int count, QRgb litRim, QRgb shadedRim)
+{
     QList<QPair<QRgb, int>> runs;
     for (int i = 0; i < count; ++i) {
         const QPoint p = from + step * i;
@@ -104,7 +104,8 @@ private slots:
     void allDistinct();
 };
 
-void TestFacePictures::bareStone() {
+void TestFacePictures::bareStone()
+{
     const QImage stone = loadFace(BareFace);
     QCOMPARE(stone.size(), QSize(Width, Height));
     for (int y = 0; y < Height; ++y)
@@ -125,13 +126,15 @@ void TestFacePictures::bareStone() {
     }
 }
 
-void TestFacePictures::face_data() {
+void TestFacePictures::face_data()
+{
     QTest::addColumn<int>("number");
     for (int n = 1; n <= BareFace; ++n)
         QTest::addRow("face%02d", n) << n;
 }
 
-void TestFacePictures::face() {
+void TestFacePictures::face()
+{
     QFETCH(int, number);
     const QImage image = loadFace(number);
     const QImage stone = loadFace(BareFace);
@@ -165,7 +168,8 @@ void TestFacePictures::face() {
     QCOMPARE(bluePixels > 0, number != BareFace);
 }
 
-void TestFacePictures::halfTurn_data() {
+void TestFacePictures::halfTurn_data()
+{
     QTest::addColumn<int>("upright");
     QTest::addColumn<int>("reversed");
     const struct {
@@ -179,7 +183,8 @@ void TestFacePictures::halfTurn_data() {
         QTest::newRow(pair.rune) << pair.upright << pair.upright + 1;
 }
 
-void TestFacePictures::halfTurn() {
+void TestFacePictures::halfTurn()
+{
     QFETCH(int, upright);
     QFETCH(int, reversed);
     const QImage up = loadFace(upright);
@@ -190,7 +195,8 @@ void TestFacePictures::halfTurn() {
                      qPrintable("reversed glyph is not the upright one turned, at " + where(x, y)));
 }
 
-void TestFacePictures::allDistinct() {
+void TestFacePictures::allDistinct()
+{
     QList<QImage> faces;
     for (int n = 1; n <= BareFace; ++n)
         faces.append(loadFace(n));

@@ -42,8 +42,8 @@ Form *openHelp(const QString &kind)
 
 QRect pixels(const QRect &twipsRect)
 {
-    return {twips::toPixels(twipsRect.left()), twips::toPixels(twipsRect.top()), twips::toPixels(twipsRect.width()),
-            twips::toPixels(twipsRect.height())};
+    return {twips::toPixels(twipsRect.left()), twips::toPixels(twipsRect.top()),
+            twips::toPixels(twipsRect.width()), twips::toPixels(twipsRect.height())};
 }
 
 QString resourceText(const QString &kind)
@@ -185,7 +185,8 @@ private slots:
         if (!stops.isEmpty())
             QCOMPARE(gaps, stops);
         QVERIFY2(QRegularExpression(QStringLiteral("^[12]+$")).match(gaps).hasMatch(), qPrintable(gaps));
-        QVERIFY2(gaps.count(QLatin1Char('2')) > gaps.count(QLatin1Char('1')) && gaps.contains(QLatin1Char('1')),
+        QVERIFY2(gaps.count(QLatin1Char('2')) > gaps.count(QLatin1Char('1')) &&
+                     gaps.contains(QLatin1Char('1')),
                  qPrintable(gaps));
         QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^.:]  "))));
     }
@@ -328,9 +329,18 @@ private slots:
         QTest::addColumn<QString>("spread");
         QTest::addColumn<QString>("instructionsItem");
         QTest::addColumn<QString>("help");
-        QTest::newRow("ThrRHlp") << "menu8" << "ThrRune" << "menu2" << "ThrRHlp";
-        QTest::newRow("RuneCrHp") << "menu9" << "RuneCrss" << "mnuInstruct" << "RuneCrHp";
-        QTest::newRow("ThrLifHp") << "mnuThreeLife" << "ThrLifSp" << "mnuInstruct" << "ThrLifHp";
+        QTest::newRow("ThrRHlp") << "menu8"
+                                 << "ThrRune"
+                                 << "menu2"
+                                 << "ThrRHlp";
+        QTest::newRow("RuneCrHp") << "menu9"
+                                  << "RuneCrss"
+                                  << "mnuInstruct"
+                                  << "RuneCrHp";
+        QTest::newRow("ThrLifHp") << "mnuThreeLife"
+                                  << "ThrLifSp"
+                                  << "mnuInstruct"
+                                  << "ThrLifHp";
     }
     void spreadHelpOutlivesItsSpread()
     {

@@ -275,15 +275,19 @@ private slots:
         // Texts that break their paragraph themselves rely on each of those lines fitting the box; a line
         // wrapped a second time would leave a word alone on a line of its own.
         for (const RuneFace &face : FaceTable::faces()) {
-            const QStringList lines = InterpretationWindow::interpretationText(face.number).split(QStringLiteral("\r\n"));
+            const QStringList lines =
+                InterpretationWindow::interpretationText(face.number).split(QStringLiteral("\r\n"));
             if (lines.size() <= 4)
                 continue; // heading, empty line, one body line, the end
             Form *w = WindowRegistry::show(face.windowKind());
-            auto *text = w->control<QPlainTextEdit>(face.number == 1 ? QStringLiteral("RuneText") : QStringLiteral("Text1"));
-            const int usable = text->width() - 2 * text->frameWidth() - 2 * int(text->document()->documentMargin());
+            auto *text = w->control<QPlainTextEdit>(face.number == 1 ? QStringLiteral("RuneText")
+                                                                     : QStringLiteral("Text1"));
+            const int usable =
+                text->width() - 2 * text->frameWidth() - 2 * int(text->document()->documentMargin());
             const QFontMetrics metrics(text->font());
             for (const QString &line : lines.mid(2, lines.size() - 4)) // the body's lines but its last
-                QVERIFY2(metrics.horizontalAdvance(line) <= usable, qPrintable(face.windowKind() + QStringLiteral(": ") + line));
+                QVERIFY2(metrics.horizontalAdvance(line) <= usable,
+                         qPrintable(face.windowKind() + QStringLiteral(": ") + line));
         }
     }
 
@@ -463,7 +467,6 @@ private slots:
         settle();
         QCOMPARE(openKinds(), QStringList{});
     }
-
 };
 
 QTEST_MAIN(TestInterpretationWindows)

@@ -63,10 +63,10 @@ private slots:
         QStringList names;
         for (int i = 0; i < combo->count(); ++i)
             names << combo->itemText(i);
-        const QStringList expected{"Algiz",  "Ansuz",   "Berkana", "Dagaz",  "Ehwaz",  "Eihwaz",   "Fehu",
-                                   "Gebo",   "Hagalaz", "Inguz",   "Isa",    "Jera",   "Kano",     "Laguz",
-                                   "Mannaz", "Nauthiz", "Odin",    "Othila", "Perth",  "Raido",    "Sowelu",
-                                   "Teiwaz", "Thurisaz", "Uruz",   "Wunjo"};
+        const QStringList expected{"Algiz",  "Ansuz",    "Berkana", "Dagaz",  "Ehwaz", "Eihwaz", "Fehu",
+                                   "Gebo",   "Hagalaz",  "Inguz",   "Isa",    "Jera",  "Kano",   "Laguz",
+                                   "Mannaz", "Nauthiz",  "Odin",    "Othila", "Perth", "Raido",  "Sowelu",
+                                   "Teiwaz", "Thurisaz", "Uruz",    "Wunjo"};
         QCOMPARE(names, expected);
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->currentText(), QString());

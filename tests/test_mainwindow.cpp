@@ -36,16 +36,20 @@ private slots:
     void looksAsDesigned()
     {
         Form *main = WindowRegistry::show(QStringLiteral("RuneMain"));
-        QCOMPARE(main->windowTitle(), QStringLiteral("Kestavin Version 2.0                                  (Odins Rune)"));
+        QCOMPARE(main->windowTitle(),
+                 QStringLiteral("Kestavin Version 2.0                                  (Odins Rune)"));
         QCOMPARE(main->windowTitle().count(QLatin1Char(' ')), 2 + 34 + 1);
         QCOMPARE(main->clientArea()->size(), QSize(609, 387));
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label2"))->text(), QStringLiteral("Rune Name"));
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Rune Translation"));
-        QCOMPARE(main->control<QPushButton>(QStringLiteral("Command1"))->text(), QStringLiteral("&Pick Rune"));
+        QCOMPARE(main->control<QPushButton>(QStringLiteral("Command1"))->text(),
+                 QStringLiteral("&Pick Rune"));
         QCOMPARE(main->control<QPushButton>(QStringLiteral("Command2"))->text(), QStringLiteral("E&xit"));
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label3"))->geometry(), QRect(72, 24, 97, 28));
-        QCOMPARE(main->control<QLabel>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-        QCOMPARE(main->control<QLabel>(QStringLiteral("Label4"))->palette().color(QPalette::Window), QColor(128, 128, 128));
+        QCOMPARE(main->control<QLabel>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+        QCOMPARE(main->control<QLabel>(QStringLiteral("Label4"))->palette().color(QPalette::Window),
+                 QColor(128, 128, 128));
         QVERIFY(main->focusWidget());
         QCOMPARE(main->focusWidget()->objectName(), QStringLiteral("Command1"));
         QCOMPARE(main->control<QPushButton>(QStringLiteral("Command1"))->nextInFocusChain()->objectName(),
@@ -57,12 +61,15 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "menu1" << "&File" << QStringList{"menu6", "&View the Runes ", "menu4", "E&xit"};
-        QTest::newRow("Spread") << "menu2" << "&Spread"
-                                << QStringList{"menu8", "&Three Rune Spread", "menu9", "&Runic Cross", "mnuThreeLife",
-                                               "Three &Life Spread"};
-        QTest::newRow("Help") << "menu3" << "&Help"
-                              << QStringList{"mnuinfo", "In&fo", "Instruct1mnu", "&Instructions", "menu5", "&About"};
+        QTest::newRow("File") << "menu1"
+                              << "&File" << QStringList{"menu6", "&View the Runes ", "menu4", "E&xit"};
+        QTest::newRow("Spread") << "menu2"
+                                << "&Spread"
+                                << QStringList{"menu8",        "&Three Rune Spread", "menu9",
+                                               "&Runic Cross", "mnuThreeLife",       "Three &Life Spread"};
+        QTest::newRow("Help") << "menu3"
+                              << "&Help" << QStringList{"mnuinfo",       "In&fo", "Instruct1mnu",
+                                                        "&Instructions", "menu5", "&About"};
     }
     void menuBar()
     {

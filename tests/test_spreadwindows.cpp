@@ -166,11 +166,13 @@ private slots:
         // Right to left: Overview, Challenge, Action; the rune's bare name above, its keyword below.
         const struct {
             const char *image, *nameBox, *keywordBox, *name, *keyword, *window;
+            // clang-format off
         } expected[] = {
             {"Image42", "Label6", "Label7", "Kano",     "Opening (Reversed)", "KanoRev"},
             {"Image43", "Label5", "Label8", "Gebo",     "Partnership",        "Gebo"},
             {"Image44", "Label4", "Label9", "Thurisaz", "Gateway (Reversed)", "ThurRev"},
         };
+        // clang-format on
         const int faces[] = {21, 7, 40};
         for (int i = 0; i < 3; ++i) {
             const auto &row = expected[i];
@@ -227,18 +229,16 @@ private slots:
         row("ThrRune", "mnuAct", "&Action", "Action", 91)
             << QStringList{represents + "the Best Action to take," + blanks(11), asked};
 
-        row("RuneCrss", "mnuNow", "&Now", "Now", 88)
-            << QStringList{represents + "You now," + blanks(16),
-                           "in reference to the question or situation."};
+        row("RuneCrss", "mnuNow", "&Now", "Now", 88) << QStringList{
+            represents + "You now," + blanks(16), "in reference to the question or situation."};
         row("RuneCrss", "mnuPast", "&Past", "Past", 118)
             << QStringList{represents + "the past," + blanks(21), "and past experience on the situation",
                            "in reference to the question."};
         row("RuneCrss", "mnuFuture", "&Future", "Future", 105)
             << QStringList{represents + "events and influences that will evolve," + blanks(13),
                            "as your challenge is addressed."};
-        row("RuneCrss", "mnuFound", "&Foundation", "Foundation", 89)
-            << QStringList{represents + "the foundation or basis of the matter being considered." +
-                           blanks(13)};
+        row("RuneCrss", "mnuFound", "&Foundation", "Foundation", 89) << QStringList{
+            represents + "the foundation or basis of the matter being considered." + blanks(13)};
         row("RuneCrss", "mnuChal", "&Challenge", "Challenge", 106)
             << QStringList{represents + "the 'Challenge' or obstacles in your path," + blanks(15),
                            "in reference to the matter."};
@@ -281,9 +281,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("item");
-        QTest::newRow("ThrRune") << "ThrRune" << "menu3";
-        QTest::newRow("RuneCrss") << "RuneCrss" << "mnuAbout";
-        QTest::newRow("ThrLifSp") << "ThrLifSp" << "mnuAbout";
+        QTest::newRow("ThrRune") << "ThrRune"
+                                 << "menu3";
+        QTest::newRow("RuneCrss") << "RuneCrss"
+                                  << "mnuAbout";
+        QTest::newRow("ThrLifSp") << "ThrLifSp"
+                                  << "mnuAbout";
     }
     void aboutMessage()
     {
@@ -309,15 +312,15 @@ private slots:
         const struct {
             const char *kind, *firstImage, *instructions, *help;
         } spreads[] = {
-            {"ThrRune",  "Image42", "menu2",       "ThrRHlp"},
+            {"ThrRune", "Image42", "menu2", "ThrRHlp"},
             {"RuneCrss", "Image43", "mnuInstruct", "RuneCrHp"},
             {"ThrLifSp", "Image42", "mnuInstruct", "ThrLifHp"},
         };
         for (const auto &spread : spreads) {
             for (const bool byFrame : {false, true}) {
                 const QString name = QString::fromLatin1(spread.kind) + (byFrame ? " close box" : " Back");
-                QTest::newRow(qPrintable(name)) << spread.kind << byFrame << spread.firstImage
-                                                << spread.instructions << spread.help;
+                QTest::newRow(qPrintable(name))
+                    << spread.kind << byFrame << spread.firstImage << spread.instructions << spread.help;
             }
         }
     }
@@ -361,16 +364,21 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("Three Rune Spread") << "menu8" << "ThrRune";
-        QTest::newRow("Runic Cross") << "menu9" << "RuneCrss";
-        QTest::newRow("Three Life Spread") << "mnuThreeLife" << "ThrLifSp";
+        QTest::newRow("Three Rune Spread") << "menu8"
+                                           << "ThrRune";
+        QTest::newRow("Runic Cross") << "menu9"
+                                     << "RuneCrss";
+        QTest::newRow("Three Life Spread") << "mnuThreeLife"
+                                           << "ThrLifSp";
     }
     void aSpreadTakesTheMainWindowsPlace()
     {
         QFETCH(QString, item);
         QFETCH(QString, kind);
         Form *main = WindowRegistry::show(QStringLiteral("RuneMain"));
-        QStringList others = helpKinds() << "Inform" << "MainHelp" << "TimerForm";
+        QStringList others = helpKinds() << "Inform"
+                                         << "MainHelp"
+                                         << "TimerForm";
         for (const RuneFace &face : FaceTable::faces())
             others << face.windowKind();
         QCOMPARE(others.size(), 47);
@@ -398,18 +406,19 @@ private:
         QTest::addColumn<QStringList>("positionItems");
         QTest::addColumn<QStringList>("greyBoxes");
         QTest::addColumn<QStringList>("helpMenu"); // menu, Instructions, About
-        QTest::newRow("ThrRune") << "ThrRune" << "Three Rune Spread"
-                                 << QStringList{"Image42", "Image43", "Image44"}
+        QTest::newRow("ThrRune") << "ThrRune"
+                                 << "Three Rune Spread" << QStringList{"Image42", "Image43", "Image44"}
                                  << QStringList{"mnuOver", "mnuChal", "mnuAct"}
                                  << QStringList{"Label4", "Label5", "Label6", "Label7", "Label8", "Label9"}
                                  << QStringList{"menu1", "menu2", "menu3"};
-        QTest::newRow("RuneCrss") << "RuneCrss" << "Runic Cross"
-                                  << QStringList{"Image43", "Image42", "Image44", "Image45", "Image46",
-                                                 "Image47"}
-                                  << QStringList{"mnuNow", "mnuPast", "mnuFuture", "mnuFound", "mnuChal",
-                                                 "mnuOutcom"}
+        QTest::newRow("RuneCrss") << "RuneCrss"
+                                  << "Runic Cross" << QStringList{"Image43", "Image42", "Image44",
+                                                                  "Image45", "Image46", "Image47"}
+                                  << QStringList{"mnuNow",   "mnuPast", "mnuFuture",
+                                                 "mnuFound", "mnuChal", "mnuOutcom"}
                                   << QStringList{} << QStringList{"mnuHelp", "mnuInstruct", "mnuAbout"};
-        QTest::newRow("ThrLifSp") << "ThrLifSp" << "Three Life Spread"
+        QTest::newRow("ThrLifSp") << "ThrLifSp"
+                                  << "Three Life Spread"
                                   << QStringList{"Image42", "Image43", "Image44", "Image45", "Image46"}
                                   << QStringList{"mnuBirthChild", "mnuPresent", "mnuFuture", "mnuPastInc",
                                                  "mnuFutureInc"}

@@ -65,7 +65,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("even") << QSizeF(12000, 9000) << QStringLiteral("StubA");
         QTest::newRow("odd difference keeps the half twip") << QSizeF(12015, 9015) << QStringLiteral("StubA");
-        QTest::newRow("larger than the screen goes negative") << QSizeF(6000, 4500) << QStringLiteral("StubHuge");
+        QTest::newRow("larger than the screen goes negative")
+            << QSizeF(6000, 4500) << QStringLiteral("StubHuge");
     }
     void centerOnScreen()
     {
@@ -79,7 +80,8 @@ private slots:
         QCOMPARE(form->topTwips(), expectedTop);
         QCOMPARE(form->leftTwips(), expectedLeft);
         // The whole window, frame included, is what is centred; it lands on whole pixels.
-        QCOMPARE(form->frameGeometry().topLeft(), QPoint(twips::toPixels(expectedLeft), twips::toPixels(expectedTop)));
+        QCOMPARE(form->frameGeometry().topLeft(),
+                 QPoint(twips::toPixels(expectedLeft), twips::toPixels(expectedTop)));
         QVERIFY(form->wholeWidthTwips() > twips::fromPixels(form->width()));
         if (kind == QLatin1String("StubHuge"))
             QVERIFY(form->topTwips() < 0 && form->leftTwips() < 0);

@@ -18,7 +18,8 @@ static const QRgb standardColours[16] = {
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-QImage newIndexed(int width, int height, Colour fill, bool withClear) {
+QImage newIndexed(int width, int height, Colour fill, bool withClear)
+{
     QImage image(width, height, QImage::Format_Indexed8);
     QList<QRgb> table(std::begin(standardColours), std::end(standardColours));
     if (withClear)
@@ -28,11 +29,13 @@ QImage newIndexed(int width, int height, Colour fill, bool withClear) {
     return image;
 }
 
-void fillPath(QImage &image, const QPainterPath &path, Colour colour) {
+void fillPath(QImage &image, const QPainterPath &path, Colour colour)
+{
     Mask::fromPath(image.width(), image.height(), path).paint(image, colour);
 }
 
-Mask Mask::fromPath(int width, int height, const QPainterPath &path) {
+Mask Mask::fromPath(int width, int height, const QPainterPath &path)
+{
     Mask mask(width, height);
     const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(0, 0, width, height);
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -42,7 +45,8 @@ Mask Mask::fromPath(int width, int height, const QPainterPath &path) {
     return mask;
 }
 
-Mask Mask::border() const {
+Mask Mask::border() const
+{
     Mask result(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -57,14 +61,16 @@ Mask Mask::border() const {
     return result;
 }
 
-void Mask::paint(QImage &image, Colour colour) const {
+void Mask::paint(QImage &image, Colour colour) const
+{
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (at(x, y))
                 image.setPixel(x, y, uint(colour));
 }
 
-bool savePicture(const QImage &image, const QDir &outDir, const QString &relativePath) {
+bool savePicture(const QImage &image, const QDir &outDir, const QString &relativePath)
+{
     const QString path = outDir.filePath(relativePath);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !image.save(path, "PNG")) {
         QTextStream(stderr) << "cannot write " << path << "\n";
@@ -75,7 +81,8 @@ bool savePicture(const QImage &image, const QDir &outDir, const QString &relativ
 
 } // namespace assetgen
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     // No window is ever shown; the offscreen platform keeps this usable on a build machine
     // without a display, while fonts still come from fontconfig.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

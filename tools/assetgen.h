@@ -44,15 +44,19 @@ public:
     Mask(int width, int height)
         : w(width)
         , h(height)
-        , bits(std::size_t(width) * std::size_t(height), 0) {}
+        , bits(std::size_t(width) * std::size_t(height), 0)
+    {
+    }
     static Mask fromPath(int width, int height, const QPainterPath &path);
 
     int width() const { return w; }
     int height() const { return h; }
-    bool at(int x, int y) const {
+    bool at(int x, int y) const
+    {
         return x >= 0 && y >= 0 && x < w && y < h && bits[std::size_t(y) * std::size_t(w) + std::size_t(x)];
     }
-    void set(int x, int y, bool on = true) {
+    void set(int x, int y, bool on = true)
+    {
         if (x >= 0 && y >= 0 && x < w && y < h)
             bits[std::size_t(y) * std::size_t(w) + std::size_t(x)] = on ? 1 : 0;
     }

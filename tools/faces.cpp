@@ -45,7 +45,8 @@ const Face faces[40] = {
     {Rune::Isa, false},     {Rune::Dagaz, false},   {Rune::Thurisaz, false}, {Rune::Thurisaz, true},
 };
 
-bool insideStone(int x, int y) {
+bool insideStone(int x, int y)
+{
     const qreal px = x + 0.5, py = y + 0.5;
     const qreal left = StoneLeft, top = StoneTop, right = StoneRight + 1, bottom = StoneBottom + 1;
     if (px < left || px > right || py < top || py > bottom)
@@ -57,7 +58,8 @@ bool insideStone(int x, int y) {
 
 // The blank stone: grey, with a grey outline, a white rim where the light falls (top and
 // left) and a black rim on the far sides, on a black field.
-QImage bareStone() {
+QImage bareStone()
+{
     QImage image = newIndexed(FaceWidth, FaceHeight, Black);
     // Rings are peeled off four-connected, which keeps the rounded corners one pixel thin.
     std::vector<int> depth(std::size_t(FaceWidth * FaceHeight), -1);
@@ -90,7 +92,8 @@ QImage bareStone() {
     return image;
 }
 
-Mask turned(const Mask &m, bool leftRight, bool topBottom) {
+Mask turned(const Mask &m, bool leftRight, bool topBottom)
+{
     Mask out(m.width(), m.height());
     for (int y = 0; y < m.height(); ++y)
         for (int x = 0; x < m.width(); ++x)
@@ -99,7 +102,8 @@ Mask turned(const Mask &m, bool leftRight, bool topBottom) {
     return out;
 }
 
-Mask united(const Mask &a, const Mask &b) {
+Mask united(const Mask &a, const Mask &b)
+{
     Mask out = a;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
@@ -109,7 +113,8 @@ Mask united(const Mask &a, const Mask &b) {
 }
 
 // The carved strokes of an upright glyph, centred across the stone.
-Mask glyphStrokes(Rune rune) {
+Mask glyphStrokes(Rune rune)
+{
     QPainterPath area = runeArea(rune, StrokeWidth).translated(CentreX, CentreY);
     Mask m = Mask::fromPath(FaceWidth, FaceHeight, area);
     const GlyphSymmetry sym = runeSymmetry(rune);
@@ -137,7 +142,8 @@ Mask glyphStrokes(Rune rune) {
     return out;
 }
 
-QImage facePicture(const Face &face) {
+QImage facePicture(const Face &face)
+{
     QImage image = bareStone();
     Mask strokes = glyphStrokes(face.rune);
     if (face.reversed)
@@ -149,7 +155,8 @@ QImage facePicture(const Face &face) {
 
 } // namespace
 
-bool writeFaces(const QDir &outDir) {
+bool writeFaces(const QDir &outDir)
+{
     for (int i = 0; i < 41; ++i) {
         const QImage image = i < 40 ? facePicture(faces[i]) : bareStone();
         if (!savePicture(image, outDir, QString("faces/face%1.png").arg(i + 1, 2, 10, QChar('0'))))
@@ -158,7 +165,8 @@ bool writeFaces(const QDir &outDir) {
     return true;
 }
 
-bool writeRuneIcon(const QDir &outDir) {
+bool writeRuneIcon(const QDir &outDir)
+{
     QImage image = newIndexed(32, 32, Clear, true);
     QPainterPath outline;
     outline.addRoundedRect(QRectF(5, 1, 22, 30), 5, 5);

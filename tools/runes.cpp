@@ -10,7 +10,8 @@ namespace {
 
 constexpr qreal S = GlyphReach;
 
-void polyline(QPainterPath &path, std::initializer_list<QPointF> points, bool closed = false) {
+void polyline(QPainterPath &path, std::initializer_list<QPointF> points, bool closed = false)
+{
     auto it = points.begin();
     path.moveTo(*it);
     for (++it; it != points.end(); ++it)
@@ -21,13 +22,15 @@ void polyline(QPainterPath &path, std::initializer_list<QPointF> points, bool cl
 
 // A point on the ray from `from` through `through`, well beyond the staff ends, so the
 // trim leaves a level cut where the stroke meets the top or bottom line.
-QPointF past(QPointF from, QPointF through) {
+QPointF past(QPointF from, QPointF through)
+{
     const QPointF d = through - from;
     const qreal t = (S + 10 - (d.y() > 0 ? from.y() : -from.y())) / std::abs(d.y());
     return from + d * t;
 }
 
-QPainterPath centreLines(Rune rune) {
+QPainterPath centreLines(Rune rune)
+{
     QPainterPath p;
     switch (rune) {
     case Rune::Uruz:
@@ -130,7 +133,8 @@ QPainterPath centreLines(Rune rune) {
 
 } // namespace
 
-GlyphSymmetry runeSymmetry(Rune rune) {
+GlyphSymmetry runeSymmetry(Rune rune)
+{
     switch (rune) {
     case Rune::Isa:
     case Rune::Gebo:
@@ -158,7 +162,8 @@ GlyphSymmetry runeSymmetry(Rune rune) {
     }
 }
 
-QPainterPath runeArea(Rune rune, qreal strokeWidth) {
+QPainterPath runeArea(Rune rune, qreal strokeWidth)
+{
     QPainterPathStroker stroker;
     stroker.setWidth(strokeWidth);
     stroker.setCapStyle(Qt::FlatCap);

@@ -14,8 +14,8 @@ namespace assetgen {
 namespace {
 
 // A disc with pointed rays, alternately long and short.
-QPainterPath pointedSun(QPointF centre, qreal disc, int rays, qreal longTip, qreal shortTip,
-                        qreal halfAngle) {
+QPainterPath pointedSun(QPointF centre, qreal disc, int rays, qreal longTip, qreal shortTip, qreal halfAngle)
+{
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addEllipse(centre, disc, disc);
@@ -33,7 +33,8 @@ QPainterPath pointedSun(QPointF centre, qreal disc, int rays, qreal longTip, qre
     return path;
 }
 
-QImage sunIcon(int size) {
+QImage sunIcon(int size)
+{
     QImage image = newIndexed(size, size, Clear, true);
     const qreal c = size / 2.0;
     const QPainterPath sun = size >= 32 ? pointedSun({c, c}, 7.2, 16, 15.6, 11.8, 0.26)
@@ -52,7 +53,8 @@ QImage sunIcon(int size) {
 }
 
 // Wavy flames between two radii, wide at the root and pointed at the tip.
-QPainterPath wavyRay(QPointF centre, qreal angle, qreal from, qreal to, qreal rootHalfWidth, qreal phase) {
+QPainterPath wavyRay(QPointF centre, qreal angle, qreal from, qreal to, qreal rootHalfWidth, qreal phase)
+{
     const QPointF along(std::cos(angle), std::sin(angle));
     const QPointF across(-along.y(), along.x());
     constexpr int steps = 40;
@@ -72,7 +74,8 @@ QPainterPath wavyRay(QPointF centre, qreal angle, qreal from, qreal to, qreal ro
     return path;
 }
 
-QImage aboutSun() {
+QImage aboutSun()
+{
     constexpr int w = 122, h = 118;
     QImage image = newIndexed(w, h, Black);
     const QPointF c(w / 2.0, h / 2.0);
@@ -125,7 +128,8 @@ QImage aboutSun() {
 
 // Ordered dithering between the greys of the palette gives the shading steps the
 // palette lacks.
-Colour greyLevel(qreal brightness, int x, int y) {
+Colour greyLevel(qreal brightness, int x, int y)
+{
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     static const Colour steps[] = {Black, Grey, Silver, White};
     static const qreal levels[] = {0.0, 128 / 255.0, 192 / 255.0, 1.0};
@@ -137,7 +141,8 @@ Colour greyLevel(qreal brightness, int x, int y) {
     return f > (bayer[y % 4][x % 4] + 0.5) / 16 ? steps[i + 1] : steps[i];
 }
 
-QImage aboutMoon() {
+QImage aboutMoon()
+{
     constexpr int w = 75, h = 79;
     QImage image = newIndexed(w, h, Black);
     const qreal cx = w / 2.0, cy = h / 2.0, radius = 35;
@@ -171,12 +176,14 @@ QImage aboutMoon() {
 
 } // namespace
 
-bool writeSunIcons(const QDir &outDir) {
+bool writeSunIcons(const QDir &outDir)
+{
     return savePicture(sunIcon(32), outDir, "icons/sun32.png") &&
            savePicture(sunIcon(16), outDir, "icons/sun16.png");
 }
 
-bool writeAboutPictures(const QDir &outDir) {
+bool writeAboutPictures(const QDir &outDir)
+{
     return savePicture(aboutSun(), outDir, "about/sun.png") &&
            savePicture(aboutMoon(), outDir, "about/moon.png");
 }

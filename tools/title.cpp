@@ -22,7 +22,8 @@ constexpr int Height = 400;
 // A fixed pseudo-random sequence, so the stars stay where they are from run to run.
 class Scatter {
 public:
-    qreal next() {
+    qreal next()
+    {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return qreal(state >> 11) / qreal(1ULL << 53);
     }
@@ -31,7 +32,8 @@ private:
     std::uint64_t state = 0x4b657374ULL;
 };
 
-void drawSky(QPainter &p) {
+void drawSky(QPainter &p)
+{
     QLinearGradient sky(0, 0, 0, Height);
     sky.setColorAt(0.0, QColor(5, 6, 24));
     sky.setColorAt(0.45, QColor(22, 18, 58));
@@ -65,7 +67,8 @@ void drawSky(QPainter &p) {
     }
 }
 
-void drawMoon(QPainter &p) {
+void drawMoon(QPainter &p)
+{
     const QPointF c(418, 72);
     QRadialGradient halo(c, 70);
     halo.setColorAt(0.0, QColor(230, 220, 255, 90));
@@ -86,7 +89,8 @@ void drawMoon(QPainter &p) {
     p.drawPath(full.subtracted(bite));
 }
 
-void drawGround(QPainter &p) {
+void drawGround(QPainter &p)
+{
     QPainterPath far;
     far.moveTo(0, 300);
     far.cubicTo(70, 270, 140, 285, 200, 292);
@@ -125,7 +129,8 @@ void drawGround(QPainter &p) {
     p.restore();
 }
 
-void drawStone(QPainter &p, QPointF centre, qreal angle, Rune rune) {
+void drawStone(QPainter &p, QPointF centre, qreal angle, Rune rune)
+{
     p.save();
     p.translate(centre);
     p.setPen(Qt::NoPen);
@@ -162,14 +167,16 @@ void drawStone(QPainter &p, QPointF centre, qreal angle, Rune rune) {
     p.restore();
 }
 
-QPainterPath centredText(const QString &text, const QFont &font, QPointF centre) {
+QPainterPath centredText(const QString &text, const QFont &font, QPointF centre)
+{
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF box = path.boundingRect();
     return path.translated(centre - box.center());
 }
 
-void drawTitle(QPainter &p) {
+void drawTitle(QPainter &p)
+{
     QFont font("Liberation Serif");
     font.setPixelSize(96);
     font.setBold(true);
@@ -228,7 +235,8 @@ void drawTitle(QPainter &p) {
 
 } // namespace
 
-bool writeTitle(const QDir &outDir) {
+bool writeTitle(const QDir &outDir)
+{
     QImage image(Width, Height, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -30,7 +30,8 @@ WindowSpec stubSpec(const QString &kind, int width, int height)
     s.caption = kind;
     s.clientWidth = width;
     s.clientHeight = height;
-    s.controls = {ControlSpec::button(QStringLiteral("Command1"), {120, 120, 1215, 495}, QStringLiteral("&Close"))};
+    s.controls = {
+        ControlSpec::button(QStringLiteral("Command1"), {120, 120, 1215, 495}, QStringLiteral("&Close"))};
     return s;
 }
 } // namespace
@@ -68,7 +69,9 @@ void TestWorld::setUp()
     auto random = std::make_unique<ScriptedRandom>();
     g_random = random.get();
     Platform::setRandom(std::move(random));
-    Platform::setMessageBox([](const QString &title, const QString &text) { messages.append({title, text}); });
+    Platform::setMessageBox([](const QString &title, const QString &text) {
+        messages.append({title, text});
+    });
     Platform::setExit([] { ++exits; });
     WindowRegistry::setProgramEndHandler([] { ++programEnds; });
 }
@@ -92,7 +95,8 @@ ScriptedRandom &TestWorld::random() { return *g_random; }
 
 void TestWorld::setScreenPixels(int width, int height)
 {
-    Platform::setScreenSize([width, height] { return QSizeF(twips::fromPixels(width), twips::fromPixels(height)); });
+    Platform::setScreenSize(
+        [width, height] { return QSizeF(twips::fromPixels(width), twips::fromPixels(height)); });
 }
 
 void TestWorld::useRealScreen()
