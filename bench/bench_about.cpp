@@ -1,8 +1,7 @@
 // One animation step of the About window beside the same two moves done on bare QLabels, with and without
 // the repaint that follows; the program prints our step's cost over the bare one as a ratio.
 #include "app/helpinfo.h"
-#include "app/windowkinds.h"
-#include "common/fonts.h"
+#include "bench/benchmain.h"
 #include "common/imagebox.h"
 #include "common/windowregistry.h"
 
@@ -14,10 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <ostream>
-#include <string>
-
 namespace {
 
 void flush()
@@ -26,7 +21,7 @@ void flush()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_AboutStep(benchmark::State &state)
+void Ours_AboutStep(benchmark::State &state)
 {
     auto *about = qobject_cast<HelpInfo *>(WindowRegistry::show(QStringLiteral("HelpInfo")));
     // Only the benchmark's own steps may move the pictures.
@@ -44,7 +39,7 @@ void BM_AboutStep(benchmark::State &state)
 
 // The same window by hand: black client, two stretched pictures, two grey bands, three labels, a button;
 // the step keeps its places as plain integers and moves the two labels itself.
-void BM_BareStep(benchmark::State &state)
+void Bare_AboutStep(benchmark::State &state)
 {
     QWidget window(nullptr, Qt::Tool | Qt::FramelessWindowHint);
     QPalette black = window.palette();
@@ -96,65 +91,9 @@ void BM_BareStep(benchmark::State &state)
     }
 }
 
-// The console output as usual, then each of our steps over its bare twin.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter()
-        : ConsoleReporter(OO_Tabular)
-    {
-    }
-
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run &run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-
-    void Finalize() override
-    {
-        std::ostream &out = GetOutputStream();
-        for (const char *variant : {"/paint:0", "/paint:1"}) {
-            const auto ours = m_times.find(std::string("BM_AboutStep") + variant);
-            const auto bare = m_times.find(std::string("BM_BareStep") + variant);
-            if (ours == m_times.end() || bare == m_times.end() || bare->second <= 0)
-                continue;
-            out << "step" << variant << ": About window / bare Qt = " << ours->second / bare->second << '\n';
-        }
-        ConsoleReporter::Finalize();
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
-BENCHMARK(BM_AboutStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours_AboutStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare_AboutStep)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The offscreen platform cannot raise windows and would say so at every opening.
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(QLatin1String("does not support raise()")))
-            previous(type, context, message);
-    });
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFontSubstitutes();
-    registerAboutWindow();
-    WindowRegistry::setProgramEndHandler([] {});
-
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    WindowRegistry::discardAll();
-    return 0;
-}
+KESTAVIN_BENCHMARK_MAIN()

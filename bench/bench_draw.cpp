@@ -17,7 +17,7 @@
 
 namespace {
 
-void BM_DrawOnMainWindow(benchmark::State &state)
+void Ours_Draw(benchmark::State &state)
 {
     auto *main = static_cast<RuneMain *>(WindowRegistry::show(QStringLiteral("RuneMain")));
     for (auto _ : state) {
@@ -27,7 +27,7 @@ void BM_DrawOnMainWindow(benchmark::State &state)
     WindowRegistry::close(QStringLiteral("RuneMain"));
 }
 
-void BM_DrawBareWidgets(benchmark::State &state)
+void Bare_Draw(benchmark::State &state)
 {
     QMainWindow frame;
     auto &window = *new QWidget(&frame);
@@ -73,7 +73,7 @@ void BM_DrawBareWidgets(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DrawOnMainWindow)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawBareWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours_Draw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare_Draw)->Unit(benchmark::kMicrosecond);
 
 KESTAVIN_BENCHMARK_MAIN()

@@ -17,7 +17,7 @@
 
 namespace {
 
-void BM_BeginOnRunicCross(benchmark::State &state)
+void Ours_BeginRunicCross(benchmark::State &state)
 {
     Form *spread = WindowRegistry::show(QStringLiteral("RuneCrss"));
     auto *begin = spread->control<QPushButton>(QStringLiteral("Command1"));
@@ -31,7 +31,7 @@ void BM_BeginOnRunicCross(benchmark::State &state)
     WindowRegistry::discardAll();
 }
 
-void BM_BeginBareWidgets(benchmark::State &state)
+void Bare_BeginRunicCross(benchmark::State &state)
 {
     QMainWindow frame;
     auto *window = new QWidget(&frame);
@@ -66,7 +66,7 @@ void BM_BeginBareWidgets(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BeginOnRunicCross)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BeginBareWidgets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours_BeginRunicCross)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare_BeginRunicCross)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 KESTAVIN_BENCHMARK_MAIN()

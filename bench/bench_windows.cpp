@@ -21,7 +21,7 @@ void flush()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_MainWindowThroughRegistry(benchmark::State &state)
+void Ours_MainWindowLife(benchmark::State &state)
 {
     for (auto _ : state) {
         WindowRegistry::show(QStringLiteral("RuneMain"));
@@ -30,7 +30,7 @@ void BM_MainWindowThroughRegistry(benchmark::State &state)
     }
 }
 
-void BM_MainWindowBareWidgets(benchmark::State &state)
+void Bare_MainWindowLife(benchmark::State &state)
 {
     for (auto _ : state) {
         auto *window = new QMainWindow;
@@ -62,7 +62,7 @@ void BM_MainWindowBareWidgets(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MainWindowThroughRegistry)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MainWindowBareWidgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ours_MainWindowLife)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare_MainWindowLife)->Unit(benchmark::kMicrosecond);
 
 KESTAVIN_BENCHMARK_MAIN()

@@ -9,6 +9,47 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <ostream>
+#include <string>
+
+// Each benchmark of ours, "Ours_<work>", has a twin "Bare_<work>" doing the same widget work with bare Qt;
+// after the usual table, the cost of ours over its twin is printed as a ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run &run : reports) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        const std::string ours = "Ours_";
+        std::ostream &out = GetOutputStream();
+        for (const auto &[name, time] : m_times) {
+            if (name.compare(0, ours.size(), ours) != 0)
+                continue;
+            const std::string work = name.substr(ours.size());
+            const auto bare = m_times.find("Bare_" + work);
+            if (bare != m_times.end() && bare->second > 0)
+                out << work << ": ours / bare Qt = " << time / bare->second << '\n';
+        }
+        ConsoleReporter::Finalize();
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 inline int runBenchmarks(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -19,7 +60,8 @@ inline int runBenchmarks(int argc, char **argv)
     registerWindowKinds();
     WindowRegistry::setProgramEndHandler([] {});
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     WindowRegistry::discardAll();
     return 0;
