@@ -20,9 +20,9 @@ constexpr int stride = 30;
 
 } // namespace
 
-WindowSpec HelpInfo::spec()
+WindowDesign HelpInfo::design()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = QStringLiteral("HelpInfo");
     s.caption = QStringLiteral("HelpInfo Form");
     s.clientWidth = 6690;
@@ -45,7 +45,7 @@ WindowSpec HelpInfo::spec()
     const QString about =
         QStringLiteral("Draws runes for you, one at a time or in a spread, and tells what each rune means.");
     const QColor grey = colours::lightGrey;
-    using C = ControlSpec;
+    using C = ControlDesign;
     // clang-format off
     s.controls = {
         C::image(QStringLiteral("Image1"),    {sunStart,  30,   1890, 1890}, sun).stretched(),
@@ -66,7 +66,7 @@ WindowSpec HelpInfo::spec()
 }
 
 HelpInfo::HelpInfo()
-    : Form(spec())
+    : Form(design())
 {
     m_sun = image(QStringLiteral("Image1"));
     m_moon = image(QStringLiteral("Image2"));

@@ -11,7 +11,7 @@ class HelpInfo : public Form {
     Q_OBJECT
 public:
     HelpInfo();
-    static WindowSpec spec();
+    static WindowDesign design();
 
     void load() override;
     void unload() override;

@@ -17,9 +17,9 @@ const char *const closedWithMain[] = {"RuneCrHp", "Inform", "MainHelp", "ThrRHlp
 
 } // namespace
 
-WindowSpec RuneMain::spec()
+WindowDesign RuneMain::design()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = QStringLiteral("RuneMain");
     s.caption = QStringLiteral("Kestavin Version 2.0") + QString(34, QLatin1Char(' ')) +
                 QStringLiteral("(Odins Rune)");
@@ -28,19 +28,19 @@ WindowSpec RuneMain::spec()
     s.designLeft = 225;
     s.designTop = 825;
 
-    const FontSpec captionFont = msSansSerif(9.75, true);
-    const FontSpec boxFont = msSansSerif(12, true);
+    const FontDesign captionFont = msSansSerif(9.75, true);
+    const FontDesign boxFont = msSansSerif(12, true);
     // clang-format off
     s.controls = {
-        ControlSpec::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Pick Rune")),
-        ControlSpec::button(QStringLiteral("Command2"), {7680, 5160, 1215, 495}, QStringLiteral("E&xit")),
-        ControlSpec::label(QStringLiteral("Label2"), {120, 360, 975, 495}, QStringLiteral("Rune Name"))
+        ControlDesign::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Pick Rune")),
+        ControlDesign::button(QStringLiteral("Command2"), {7680, 5160, 1215, 495}, QStringLiteral("E&xit")),
+        ControlDesign::label(QStringLiteral("Label2"), {120, 360, 975, 495}, QStringLiteral("Rune Name"))
             .withFont(captionFont).withColours(colours::red, colours::black).centred().wrapped(),
-        ControlSpec::label(QStringLiteral("Label3"), {1080, 360, 1455, 420})
+        ControlDesign::label(QStringLiteral("Label3"), {1080, 360, 1455, 420})
             .withFont(boxFont).withColours({}, colours::grey).centred().bordered(),
-        ControlSpec::label(QStringLiteral("Label1"), {4200, 360, 1335, 615}, QStringLiteral("Rune Translation"))
+        ControlDesign::label(QStringLiteral("Label1"), {4200, 360, 1335, 615}, QStringLiteral("Rune Translation"))
             .withFont(captionFont).withColours(colours::red, colours::black).centred().wrapped(),
-        ControlSpec::label(QStringLiteral("Label4"), {5640, 360, 3255, 420})
+        ControlDesign::label(QStringLiteral("Label4"), {5640, 360, 3255, 420})
             .withFont(boxFont).withColours({}, colours::grey).centred().bordered(),
     };
     // clang-format on
@@ -48,7 +48,7 @@ WindowSpec RuneMain::spec()
     for (const RuneFace &face : FaceTable::faces()) {
         const int top = face.number == 33 ? 1815 : 1800;
         s.controls.push_back(
-            ControlSpec::image(face.imageName(), {3720, top, 1695, 2415}, face.picture()).hiddenAtStart());
+            ControlDesign::image(face.imageName(), {3720, top, 1695, 2415}, face.picture()).hiddenAtStart());
     }
 
     // clang-format off
@@ -69,7 +69,7 @@ WindowSpec RuneMain::spec()
 }
 
 RuneMain::RuneMain()
-    : Form(spec())
+    : Form(design())
 {
     m_nameBox = control<QLabel>(QStringLiteral("Label3"));
     m_keywordBox = control<QLabel>(QStringLiteral("Label4"));

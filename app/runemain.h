@@ -13,7 +13,7 @@ class RuneMain : public Form {
     Q_OBJECT
 public:
     RuneMain();
-    static WindowSpec spec();
+    static WindowDesign design();
 
     void unload() override;
 

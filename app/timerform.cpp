@@ -5,9 +5,9 @@
 
 #include <QTimer>
 
-WindowSpec TimerForm::spec()
+WindowDesign TimerForm::design()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = QStringLiteral("TimerForm");
     s.caption = QStringLiteral("Timer");
     s.clientWidth = 7530;
@@ -18,13 +18,13 @@ WindowSpec TimerForm::spec()
     s.inTaskBar = false;
     s.icon = WindowIcon::None;
     s.controls = {
-        ControlSpec::image(QStringLiteral("Image1"), {15, 15, 7500, 6000}, QStringLiteral(":/title.png")),
+        ControlDesign::image(QStringLiteral("Image1"), {15, 15, 7500, 6000}, QStringLiteral(":/title.png")),
     };
     return s;
 }
 
 TimerForm::TimerForm()
-    : Form(spec())
+    : Form(design())
 {
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));

@@ -9,7 +9,7 @@ class TimerForm : public Form {
     Q_OBJECT
 public:
     TimerForm();
-    static WindowSpec spec();
+    static WindowDesign design();
 
     void load() override;
     void unload() override;

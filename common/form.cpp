@@ -25,14 +25,14 @@ QHash<int, QSize> &knownMargins()
     return margins;
 }
 
-QFont fontOf(const FontSpec &spec, const QFont &fallback)
+QFont fontOf(const FontDesign &design, const QFont &fallback)
 {
-    if (spec.family.isEmpty())
+    if (design.family.isEmpty())
         return fallback;
-    QFont font(spec.family);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(design.family);
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
@@ -42,13 +42,14 @@ void place(QWidget *widget, TwipsRect rect)
                         twips::toPixels(rect.height));
 }
 
-void colour(QWidget *widget, QPalette::ColorRole fgRole, QPalette::ColorRole bgRole, const ControlSpec &spec)
+void colour(QWidget *widget, QPalette::ColorRole fgRole, QPalette::ColorRole bgRole,
+            const ControlDesign &design)
 {
     QPalette palette = widget->palette();
-    if (spec.foreground.isValid())
-        palette.setColor(fgRole, spec.foreground);
-    if (spec.background.isValid()) {
-        palette.setColor(bgRole, spec.background);
+    if (design.foreground.isValid())
+        palette.setColor(fgRole, design.foreground);
+    if (design.background.isValid()) {
+        palette.setColor(bgRole, design.background);
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
@@ -71,47 +72,47 @@ QIcon iconOf(WindowIcon icon)
     return result;
 }
 
-QWidget *build(const ControlSpec &spec, QWidget *parent)
+QWidget *build(const ControlDesign &design, QWidget *parent)
 {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case ControlKind::Label: {
-        auto *label = new QLabel(spec.text, parent);
+        auto *label = new QLabel(design.text, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setAlignment(spec.alignment);
-        label->setWordWrap(spec.wordWrap);
-        if (spec.border) {
+        label->setAlignment(design.alignment);
+        label->setWordWrap(design.wordWrap);
+        if (design.border) {
             // A single sunken edge, as bordered labels look on the desktop it targets.
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
             label->setLineWidth(1);
         }
-        colour(label, QPalette::WindowText, QPalette::Window, spec);
+        colour(label, QPalette::WindowText, QPalette::Window, design);
         widget = label;
         break;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(spec.text, parent);
+        auto *button = new QPushButton(design.text, parent);
         button->setAutoDefault(false);
         widget = button;
         break;
     }
     case ControlKind::Image: {
-        auto *image = new ImageBox(spec.place, spec.stretch, parent);
-        if (!spec.text.isEmpty())
-            image->setPicture(spec.text);
+        auto *image = new ImageBox(design.place, design.stretch, parent);
+        if (!design.text.isEmpty())
+            image->setPicture(design.text);
         widget = image;
         break;
     }
     case ControlKind::TextBox: {
         auto *text = new QPlainTextEdit(parent);
-        text->setPlainText(spec.text);
-        text->setReadOnly(spec.readOnly);
+        text->setPlainText(design.text);
+        text->setReadOnly(design.readOnly);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         text->setTabChangesFocus(true);
         text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        colour(text, QPalette::Text, QPalette::Base, spec);
+        colour(text, QPalette::Text, QPalette::Base, design);
         widget = text;
         break;
     }
@@ -119,7 +120,7 @@ QWidget *build(const ControlSpec &spec, QWidget *parent)
         auto *combo = new QComboBox(parent);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        colour(combo, QPalette::Text, QPalette::Base, spec);
+        colour(combo, QPalette::Text, QPalette::Base, design);
         widget = combo;
         break;
     }
@@ -127,69 +128,69 @@ QWidget *build(const ControlSpec &spec, QWidget *parent)
         auto *frame = new QFrame(parent);
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFrameShadow(QFrame::Raised);
-        colour(frame, QPalette::WindowText, QPalette::Window, spec);
+        colour(frame, QPalette::WindowText, QPalette::Window, design);
         widget = frame;
         break;
     }
     }
-    widget->setObjectName(spec.name);
-    widget->setFont(fontOf(spec.font, widget->font()));
-    if (spec.kind != ControlKind::Image)
-        place(widget, spec.place);
-    if (spec.hidden)
+    widget->setObjectName(design.name);
+    widget->setFont(fontOf(design.font, widget->font()));
+    if (design.kind != ControlKind::Image)
+        place(widget, design.place);
+    if (design.hidden)
         widget->hide();
     return widget;
 }
 
 } // namespace
 
-Form::Form(const WindowSpec &spec)
-    : m_kind(spec.kind)
-    , m_frameStyle(spec.frame)
+Form::Form(const WindowDesign &design)
+    : m_kind(design.kind)
+    , m_frameStyle(design.frame)
 {
-    setObjectName(spec.kind);
-    setWindowTitle(spec.caption);
-    setWindowIcon(iconOf(spec.icon));
+    setObjectName(design.kind);
+    setWindowTitle(design.caption);
+    setWindowIcon(iconOf(design.icon));
 
     Qt::WindowFlags flags = Qt::Window;
-    if (!spec.inTaskBar)
+    if (!design.inTaskBar)
         flags = Qt::Tool;
-    if (spec.frame == FrameStyle::None)
+    if (design.frame == FrameStyle::None)
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
 
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, spec.background);
+    palette.setColor(QPalette::Window, design.background);
     m_client->setPalette(palette);
     m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
 
-    for (const MenuSpec &menuSpec : spec.menus) {
-        QMenu *menu = menuBar()->addMenu(menuSpec.caption);
-        menu->setObjectName(menuSpec.name);
-        for (const MenuItemSpec &item : menuSpec.items) {
+    for (const MenuDesign &menuDesign : design.menus) {
+        QMenu *menu = menuBar()->addMenu(menuDesign.caption);
+        menu->setObjectName(menuDesign.name);
+        for (const MenuItemDesign &item : menuDesign.items) {
             QAction *action = menu->addAction(item.caption);
             action->setObjectName(item.name);
         }
     }
 
     // Controls are created in the table's order, which is also their keyboard order.
-    for (const ControlSpec &controlSpec : spec.controls) {
+    for (const ControlDesign &controlDesign : design.controls) {
         QWidget *parent = m_client;
-        if (!controlSpec.parent.isEmpty())
-            parent = control(controlSpec.parent);
-        QWidget *widget = build(controlSpec, parent);
+        if (!controlDesign.parent.isEmpty())
+            parent = control(controlDesign.parent);
+        QWidget *widget = build(controlDesign, parent);
         // The first control in keyboard order that takes the focus holds it when the window opens.
-        if (!focusWidget() && !controlSpec.hidden && (widget->focusPolicy() & Qt::TabFocus))
+        if (!focusWidget() && !controlDesign.hidden && (widget->focusPolicy() & Qt::TabFocus))
             widget->setFocus();
     }
 
-    const int menuHeight = spec.menus.empty() ? 0 : menuBar()->sizeHint().height();
-    resize(twips::toPixels(spec.clientWidth), twips::toPixels(spec.clientHeight) + menuHeight);
-    m_left = spec.designLeft;
-    m_top = spec.designTop;
+    const int menuHeight = design.menus.empty() ? 0 : menuBar()->sizeHint().height();
+    resize(twips::toPixels(design.clientWidth), twips::toPixels(design.clientHeight) + menuHeight);
+    m_left = design.designLeft;
+    m_top = design.designTop;
     applyPlace();
 }
 

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "common/windowspec.h"
+#include "common/windowdesign.h"
 
 #include <QMainWindow>
 
 class ImageBox;
 class QAction;
 
-// One top-level window of the program, built from its WindowSpec. Subclasses add only their handlers:
+// One top-level window of the program, built from its WindowDesign. Subclasses add only their handlers:
 // Load (at creation, before the window shows), Unload (as it closes) and Terminate (when its instance is
 // released). The registry drives them; nothing else creates, shows or destroys a Form.
 class Form : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form(const WindowSpec &spec);
+    explicit Form(const WindowDesign &design);
 
     QString kind() const { return m_kind; }
 

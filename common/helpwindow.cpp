@@ -19,15 +19,15 @@ QString readText(const QString &resource)
 } // namespace
 
 HelpWindow::HelpWindow(const HelpWindowData &data)
-    : Form(spec(data))
+    : Form(design(data))
 {
     connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             [this] { WindowRegistry::close(kind()); });
 }
 
-WindowSpec HelpWindow::spec(const HelpWindowData &data)
+WindowDesign HelpWindow::design(const HelpWindowData &data)
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = data.kind;
     s.caption = data.caption;
     s.clientWidth = 6690;
@@ -38,18 +38,18 @@ WindowSpec HelpWindow::spec(const HelpWindowData &data)
     s.icon = WindowIcon::Rune;
     s.background = colours::black;
 
-    const FontSpec font = msSansSerif(12, true);
+    const FontDesign font = msSansSerif(12, true);
     // The button comes last so that it lies in front of the text label where their boxes overlap.
     s.controls = {
-        ControlSpec::label(data.titleName, data.titlePlace, data.title)
+        ControlDesign::label(data.titleName, data.titlePlace, data.title)
             .withFont(font)
             .withColours(data.colour, colours::black)
             .centred(),
-        ControlSpec::label(data.textName, data.textPlace, readText(data.textResource))
+        ControlDesign::label(data.textName, data.textPlace, readText(data.textResource))
             .withFont(font)
             .withColours(data.colour, colours::black)
             .wrapped(),
-        ControlSpec::button(QStringLiteral("Command1"), {5880, 5520, 735, 375}, QStringLiteral("&Close")),
+        ControlDesign::button(QStringLiteral("Command1"), {5880, 5520, 735, 375}, QStringLiteral("&Close")),
     };
     return s;
 }

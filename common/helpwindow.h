@@ -24,7 +24,7 @@ class HelpWindow : public Form {
     Q_OBJECT
 public:
     explicit HelpWindow(const HelpWindowData &data);
-    static WindowSpec spec(const HelpWindowData &data);
+    static WindowDesign design(const HelpWindowData &data);
     // Makes the window kind known to the registry, built from this data.
     static void registerKind(const HelpWindowData &data);
 

@@ -67,9 +67,9 @@ bool endsTypedEntry(const QEvent *event)
 
 } // namespace
 
-WindowSpec Inform::spec()
+WindowDesign Inform::design()
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = QStringLiteral("Inform");
     s.caption = QStringLiteral("View Rune Information");
     s.clientWidth = 4050;
@@ -77,22 +77,22 @@ WindowSpec Inform::spec()
     s.designLeft = openingLeft;
     s.designTop = openingTop;
 
-    const FontSpec font = msSansSerif(8.25, true);
+    const FontDesign font = msSansSerif(8.25, true);
     const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);
     s.controls = {
-        ControlSpec::label(QStringLiteral("Label1"), {240, 120, 1215, 255}, QStringLiteral("Rune Name"))
+        ControlDesign::label(QStringLiteral("Label1"), {240, 120, 1215, 255}, QStringLiteral("Rune Name"))
             .withFont(font)
             .withColours(colours::yellow, colours::black),
-        ControlSpec::comboBox(QStringLiteral("Combo1"), {120, 480, 2175, 315})
+        ControlDesign::comboBox(QStringLiteral("Combo1"), {120, 480, 2175, 315})
             .withFont(font)
             .withColours(colours::darkBlue, buttonFace),
-        ControlSpec::button(QStringLiteral("Command1"), {2880, 840, 975, 375}, QStringLiteral("&Close")),
+        ControlDesign::button(QStringLiteral("Command1"), {2880, 840, 975, 375}, QStringLiteral("&Close")),
     };
     return s;
 }
 
 Inform::Inform()
-    : Form(spec())
+    : Form(design())
 {
     m_combo = control<QComboBox>(QStringLiteral("Combo1"));
     for (const LookupEntry &entry : lookupTable)

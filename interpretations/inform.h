@@ -9,7 +9,7 @@ class Inform : public Form {
     Q_OBJECT
 public:
     Inform();
-    static WindowSpec spec();
+    static WindowDesign design();
 
     // The one window that is not centred: it opens at its fixed place whatever the screen's size.
     void load() override;

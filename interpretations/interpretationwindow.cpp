@@ -35,14 +35,14 @@ QString InterpretationWindow::interpretationText(FaceNumber face)
     return QString::fromLatin1(file.readAll());
 }
 
-WindowSpec InterpretationWindow::spec(FaceNumber number)
+WindowDesign InterpretationWindow::design(FaceNumber number)
 {
     const RuneFace &face = FaceTable::face(number);
     const bool reversed = face.orientation == Orientation::Reversed;
     const ControlNames names = controlNamesOf(face);
-    const FontSpec buttonFont = isAnsuz(face) ? msSansSerif(8.25, false) : FontSpec{};
+    const FontDesign buttonFont = isAnsuz(face) ? msSansSerif(8.25, false) : FontDesign{};
 
-    WindowSpec s;
+    WindowDesign s;
     s.kind = face.windowKind();
     s.caption = reversed ? face.runeName() + QStringLiteral(" (Reversed)") : face.runeName();
     s.clientWidth = 6690;
@@ -53,16 +53,18 @@ WindowSpec InterpretationWindow::spec(FaceNumber number)
 
     // The buttons are made before the text box: Tab goes from Close to the swap and only then to the text.
     s.controls.push_back(
-        ControlSpec::image(QStringLiteral("Image1"), {120, 120, 615, 855}, face.picture()).stretched());
-    s.controls.push_back(ControlSpec::button(names.close, {5280, 5400, 1215, 495}, QStringLiteral("&Close"))
+        ControlDesign::image(QStringLiteral("Image1"), {120, 120, 615, 855}, face.picture()).stretched());
+    s.controls.push_back(ControlDesign::button(names.close, {5280, 5400, 1215, 495}, QStringLiteral("&Close"))
                              .withFont(buttonFont));
     if (FaceTable::twin(number)) {
         const QString caption = reversed ? QStringLiteral("&Upright") : QStringLiteral("&Reversed");
-        ControlSpec swap = ControlSpec::button(QStringLiteral("Command2"), {240, 5400, 1215, 495}, caption);
+        ControlDesign swap =
+            ControlDesign::button(QStringLiteral("Command2"), {240, 5400, 1215, 495}, caption);
         s.controls.push_back(swap.withFont(buttonFont));
     }
-    ControlSpec text = ControlSpec::textBox(names.text, {840, 840, 5055, 4215}, interpretationText(number))
-                           .withFont(systemFont(9.75, true));
+    ControlDesign text =
+        ControlDesign::textBox(names.text, {840, 840, 5055, 4215}, interpretationText(number))
+            .withFont(systemFont(9.75, true));
     if (isAnsuz(face))
         text.editable();
     s.controls.push_back(text);
@@ -70,7 +72,7 @@ WindowSpec InterpretationWindow::spec(FaceNumber number)
 }
 
 InterpretationWindow::InterpretationWindow(FaceNumber face)
-    : Form(spec(face))
+    : Form(design(face))
     , m_face(face)
     , m_twin(FaceTable::twin(face))
 {

@@ -13,7 +13,7 @@ class InterpretationWindow : public Form {
     Q_OBJECT
 public:
     explicit InterpretationWindow(FaceNumber face);
-    static WindowSpec spec(FaceNumber face);
+    static WindowDesign design(FaceNumber face);
 
     // The face's reading exactly as written, CR LF line ends and trailing blanks included.
     static QString interpretationText(FaceNumber face);

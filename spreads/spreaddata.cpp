@@ -2,19 +2,19 @@
 
 namespace {
 
-ControlSpec captionLabel(const char *name, TwipsRect place, const char *text, const FontSpec &font,
-                         const QColor &colour)
+ControlDesign captionLabel(const char *name, TwipsRect place, const char *text, const FontDesign &font,
+                           const QColor &colour)
 {
-    return ControlSpec::label(QString::fromLatin1(name), place, QString::fromLatin1(text))
+    return ControlDesign::label(QString::fromLatin1(name), place, QString::fromLatin1(text))
         .withFont(font)
         .withColours(colour, colours::black)
         .centred();
 }
 
 // The grey boxes look like the main window's name and keyword boxes: no text colour of their own.
-ControlSpec greyBox(const char *name, TwipsRect place, const FontSpec &font)
+ControlDesign greyBox(const char *name, TwipsRect place, const FontDesign &font)
 {
-    return ControlSpec::label(QString::fromLatin1(name), place)
+    return ControlDesign::label(QString::fromLatin1(name), place)
         .withFont(font)
         .withColours({}, colours::grey)
         .centred()
@@ -47,9 +47,9 @@ SpreadData SpreadData::threeRuneSpread()
     };
     // clang-format on
 
-    const FontSpec captionFont = arial(12, false, true);
-    const FontSpec nameFont = systemFont(9.75, true);
-    const FontSpec keywordFont = arial(8.25, true);
+    const FontDesign captionFont = arial(12, false, true);
+    const FontDesign nameFont = systemFont(9.75, true);
+    const FontDesign keywordFont = arial(8.25, true);
     const QColor colour = colours::magenta;
     // clang-format off
     s.labels = {
@@ -102,7 +102,7 @@ SpreadData SpreadData::runicCross()
     };
     // clang-format on
 
-    const FontSpec font = systemFont(9.75, true);
+    const FontDesign font = systemFont(9.75, true);
     const QColor colour = colours::green;
     // clang-format off
     s.labels = {
@@ -145,7 +145,7 @@ SpreadData SpreadData::threeLifeSpread()
     // clang-format on
 
     // The side captions take two labels each; the incarnation captions wrap onto two lines.
-    const FontSpec font = systemFont(9.75, true);
+    const FontDesign font = systemFont(9.75, true);
     const QColor colour = colours::blue;
     // clang-format off
     s.labels = {

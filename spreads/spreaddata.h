@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/windowspec.h"
+#include "common/windowdesign.h"
 
 #include <QString>
 
@@ -30,7 +30,7 @@ struct SpreadData {
     QString kind;
     QString caption;
     std::vector<SpreadPosition> positions; // in placing order, which is also the Positions menu's order
-    std::vector<ControlSpec> labels;       // caption labels and grey boxes
+    std::vector<ControlDesign> labels;     // caption labels and grey boxes
     QString helpMenu;
     QString instructionsItem;
     QString aboutItem;

@@ -31,9 +31,9 @@ QString aboutText()
 
 } // namespace
 
-WindowSpec SpreadWindow::spec(const SpreadData &data)
+WindowDesign SpreadWindow::design(const SpreadData &data)
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = data.kind;
     s.caption = data.caption;
     s.clientWidth = 9135;
@@ -42,14 +42,14 @@ WindowSpec SpreadWindow::spec(const SpreadData &data)
     s.designTop = 825;
 
     s.controls = {
-        ControlSpec::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Begin")),
-        ControlSpec::button(QStringLiteral("Command2"), {7680, 5160, 1215, 495}, QStringLiteral("&Back")),
+        ControlDesign::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Begin")),
+        ControlDesign::button(QStringLiteral("Command2"), {7680, 5160, 1215, 495}, QStringLiteral("&Back")),
     };
     s.controls.insert(s.controls.end(), data.labels.begin(), data.labels.end());
 
-    MenuSpec positions{QStringLiteral("mnuPosition"), QStringLiteral("&Positions"), {}};
+    MenuDesign positions{QStringLiteral("mnuPosition"), QStringLiteral("&Positions"), {}};
     for (const SpreadPosition &position : data.positions) {
-        s.controls.push_back(ControlSpec::image(position.imageName(), position.place).stretched());
+        s.controls.push_back(ControlDesign::image(position.imageName(), position.place).stretched());
         positions.items.push_back({position.menuItemName(), position.caption()});
     }
     s.menus = {
@@ -63,7 +63,7 @@ WindowSpec SpreadWindow::spec(const SpreadData &data)
 }
 
 SpreadWindow::SpreadWindow(const SpreadData &data)
-    : Form(spec(data))
+    : Form(design(data))
 {
     m_places.reserve(data.positions.size());
     for (const SpreadPosition &position : data.positions) {

@@ -16,7 +16,7 @@ class SpreadWindow : public Form {
     Q_OBJECT
 public:
     explicit SpreadWindow(const SpreadData &data);
-    static WindowSpec spec(const SpreadData &data);
+    static WindowDesign design(const SpreadData &data);
 
     void unload() override;
 

@@ -23,21 +23,21 @@ int TestWorld::exits = 0;
 namespace {
 ScriptedRandom *g_random = nullptr;
 
-WindowSpec stubSpec(const QString &kind, int width, int height)
+WindowDesign stubDesign(const QString &kind, int width, int height)
 {
-    WindowSpec s;
+    WindowDesign s;
     s.kind = kind;
     s.caption = kind;
     s.clientWidth = width;
     s.clientHeight = height;
     s.controls = {
-        ControlSpec::button(QStringLiteral("Command1"), {120, 120, 1215, 495}, QStringLiteral("&Close"))};
+        ControlDesign::button(QStringLiteral("Command1"), {120, 120, 1215, 495}, QStringLiteral("&Close"))};
     return s;
 }
 } // namespace
 
 StubForm::StubForm(const QString &kind, int clientWidth, int clientHeight)
-    : Form(stubSpec(kind, clientWidth, clientHeight))
+    : Form(stubDesign(kind, clientWidth, clientHeight))
 {
 }
 

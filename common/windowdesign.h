@@ -10,7 +10,7 @@
 
 // A window kind described as plain data; Form builds the widgets from it.
 
-struct FontSpec {
+struct FontDesign {
     QString family; // empty: the toolkit's default font
     double points = 0;
     bool bold = false;
@@ -18,19 +18,19 @@ struct FontSpec {
 };
 
 // clang-format off
-inline FontSpec msSansSerif(double points, bool bold) { return {QStringLiteral("MS Sans Serif"), points, bold, false}; }
-inline FontSpec systemFont(double points, bool bold) { return {QStringLiteral("System"), points, bold, false}; }
-inline FontSpec arial(double points, bool bold, bool italic = false) { return {QStringLiteral("Arial"), points, bold, italic}; }
+inline FontDesign msSansSerif(double points, bool bold) { return {QStringLiteral("MS Sans Serif"), points, bold, false}; }
+inline FontDesign systemFont(double points, bool bold) { return {QStringLiteral("System"), points, bold, false}; }
+inline FontDesign arial(double points, bool bold, bool italic = false) { return {QStringLiteral("Arial"), points, bold, italic}; }
 // clang-format on
 
 enum class ControlKind { Label, Button, Image, TextBox, ComboBox, Frame };
 
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     QString name;
     TwipsRect place;
     QString text; // caption, text, or the picture's resource path for an image
-    FontSpec font;
+    FontDesign font;
     QColor foreground; // invalid: the toolkit's default
     QColor background; // invalid: transparent for labels, the toolkit's default otherwise
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
@@ -42,42 +42,42 @@ struct ControlSpec {
     QString parent;       // name of the frame that holds the control; empty: the client area
 
     // Rows of a window's table read best as one call and a few named settings.
-    static ControlSpec label(const QString &name, TwipsRect place, const QString &text = {});
-    static ControlSpec button(const QString &name, TwipsRect place, const QString &caption);
-    static ControlSpec image(const QString &name, TwipsRect place, const QString &picture = {});
-    static ControlSpec textBox(const QString &name, TwipsRect place, const QString &text = {});
-    static ControlSpec comboBox(const QString &name, TwipsRect place);
-    static ControlSpec frame(const QString &name, TwipsRect place);
+    static ControlDesign label(const QString &name, TwipsRect place, const QString &text = {});
+    static ControlDesign button(const QString &name, TwipsRect place, const QString &caption);
+    static ControlDesign image(const QString &name, TwipsRect place, const QString &picture = {});
+    static ControlDesign textBox(const QString &name, TwipsRect place, const QString &text = {});
+    static ControlDesign comboBox(const QString &name, TwipsRect place);
+    static ControlDesign frame(const QString &name, TwipsRect place);
 
     // clang-format off
-    ControlSpec &withFont(const FontSpec &f) { font = f; return *this; }
-    ControlSpec &withColours(const QColor &fg, const QColor &bg = {}) { foreground = fg; background = bg; return *this; }
-    ControlSpec &aligned(Qt::Alignment a) { alignment = a; return *this; }
-    ControlSpec &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
-    ControlSpec &bordered() { border = true; return *this; }
-    ControlSpec &wrapped() { wordWrap = true; return *this; }
-    ControlSpec &stretched() { stretch = true; return *this; }
-    ControlSpec &hiddenAtStart() { hidden = true; return *this; }
-    ControlSpec &editable() { readOnly = false; return *this; }
-    ControlSpec &inside(const QString &frameName) { parent = frameName; return *this; }
+    ControlDesign &withFont(const FontDesign &f) { font = f; return *this; }
+    ControlDesign &withColours(const QColor &fg, const QColor &bg = {}) { foreground = fg; background = bg; return *this; }
+    ControlDesign &aligned(Qt::Alignment a) { alignment = a; return *this; }
+    ControlDesign &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
+    ControlDesign &bordered() { border = true; return *this; }
+    ControlDesign &wrapped() { wordWrap = true; return *this; }
+    ControlDesign &stretched() { stretch = true; return *this; }
+    ControlDesign &hiddenAtStart() { hidden = true; return *this; }
+    ControlDesign &editable() { readOnly = false; return *this; }
+    ControlDesign &inside(const QString &frameName) { parent = frameName; return *this; }
     // clang-format on
 };
 
-struct MenuItemSpec {
+struct MenuItemDesign {
     QString name;
     QString caption;
 };
 
-struct MenuSpec {
+struct MenuDesign {
     QString name;
     QString caption;
-    std::vector<MenuItemSpec> items;
+    std::vector<MenuItemDesign> items;
 };
 
 enum class FrameStyle { None, Sizable };
 enum class WindowIcon { None, Rune, Sun };
 
-struct WindowSpec {
+struct WindowDesign {
     QString kind;
     QString caption;
     int clientWidth = 0; // twips
@@ -88,8 +88,8 @@ struct WindowSpec {
     bool inTaskBar = true;
     WindowIcon icon = WindowIcon::Rune;
     QColor background = Qt::black;
-    std::vector<ControlSpec> controls;
-    std::vector<MenuSpec> menus;
+    std::vector<ControlDesign> controls;
+    std::vector<MenuDesign> menus;
 };
 
 namespace colours {
