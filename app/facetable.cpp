@@ -1,5 +1,7 @@
 #include "app/facetable.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr Orientation U = Orientation::Upright;
@@ -59,6 +61,8 @@ QString RuneFace::picture() const
 }
 
 const std::array<RuneFace, FaceTable::count> &FaceTable::faces() { return table; }
+
+FaceNumber FaceTable::faceForValue(double r) { return static_cast<FaceNumber>(std::floor(count * r) + 1); }
 
 const RuneFace &FaceTable::face(FaceNumber number)
 {

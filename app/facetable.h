@@ -40,4 +40,6 @@ public:
     // The rune's first face, which is its upright one.
     static std::optional<FaceNumber> uprightFaceOf(const Rune &rune);
     static bool isValid(int number) { return number >= 1 && number <= count; }
+    // The face a generator value r, 0 <= r < 1, draws: the 41 faces share the range in equal parts.
+    static FaceNumber faceForValue(double r);
 };

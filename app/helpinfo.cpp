@@ -72,7 +72,6 @@ HelpInfo::HelpInfo()
     m_moon = image(QStringLiteral("Image2"));
 
     auto *ok = control<QPushButton>(QStringLiteral("Command1"));
-    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &HelpInfo::onOk);
 
     m_timer = new QTimer(this);

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
 
     WindowRegistry::show(QStringLiteral("TimerForm"));
     const int code = QApplication::exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WindowRegistry::discardAll();
     return code;
 }

@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 
 // The windows the main window takes with it when it closes, in this order; it never creates one.
@@ -126,7 +124,7 @@ void RuneMain::pickRune()
     RandomSource &random = Platform::random();
     random.seedFromClock();
     const double r = random.next();
-    pick = static_cast<FaceNumber>(std::floor(41.0 * r) + 1);
+    pick = FaceTable::faceForValue(r);
 
     QString keyword;
     QString name;
@@ -146,5 +144,5 @@ void RuneMain::openFace(FaceNumber number)
     Form *window = WindowRegistry::show(kind);
     // Only the reversed Kano's picture brings its minimized window back; the others leave it minimized.
     if (number == 21 && window && window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
 }

@@ -11,9 +11,9 @@ void installFontSubstitutes()
         QStringList faces;
     };
     const Substitute table[] = {
-        {"MS Sans Serif", {"Microsoft Sans Serif", "Liberation Sans", "Arimo", "DejaVu Sans"}},
-        // The desktop's bold "System" face is narrow; a wider stand-in would break the interpretation
-        // texts' own short lines a second time inside their text box.
+        {"MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"}},
+        // A narrow face: the interpretation texts that break their own lines need each line to fit the
+        // text box, and a wider face would wrap them a second time.
         {"System",
          {"Liberation Sans Narrow", "Nimbus Sans Narrow", "Liberation Sans", "DejaVu Sans Condensed"}},
         {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans"}},

@@ -82,7 +82,7 @@ QWidget *build(const ControlDesign &design, QWidget *parent)
         label->setAlignment(design.alignment);
         label->setWordWrap(design.wordWrap);
         if (design.border) {
-            // A single sunken edge, as bordered labels look on the desktop it targets.
+            // A one-pixel sunken edge marks the box, also where it stands on a black window.
             label->setFrameShape(QFrame::Panel);
             label->setFrameShadow(QFrame::Sunken);
             label->setLineWidth(1);
@@ -218,7 +218,7 @@ QSize Form::frameMargins() const
     const QRect inner = geometry();
     if (frame.size() != inner.size() || m_frameStyle == FrameStyle::None)
         return frame.size() - inner.size();
-    return knownMargins().value(static_cast<int>(m_frameStyle));
+    return knownMargins().value(static_cast<int>(m_frameStyle), QSize(0, 0));
 }
 
 double Form::wholeWidthTwips() const { return twips::fromPixels(width() + frameMargins().width()); }
@@ -240,6 +240,8 @@ void Form::centerOnScreen()
     m_centred = true;
     m_marginsUsed = frameMargins();
 }
+
+void Form::forgetFrameSizes() { knownMargins().clear(); }
 
 void Form::load() { centerOnScreen(); }
 

@@ -33,6 +33,8 @@ public:
 
     // Centres the whole window on the screen: first the top, then the left.
     void centerOnScreen();
+    // Forgets the frame sizes seen so far, as before the first window was framed.
+    static void forgetFrameSizes();
 
     // Handlers the registry runs; a window overrides those it has.
     virtual void load();

@@ -18,12 +18,6 @@ void ImageBox::setPicture(const QString &resource)
     setPixmap(QPixmap(resource));
 }
 
-void ImageBox::clearPicture()
-{
-    m_picture.clear();
-    clear();
-}
-
 void ImageBox::setLeftTwips(int left)
 {
     m_place.left = left;

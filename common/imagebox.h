@@ -12,7 +12,6 @@ public:
     ImageBox(TwipsRect place, bool stretch, QWidget *parent);
 
     void setPicture(const QString &resource);
-    void clearPicture();
     bool hasPicture() const { return !m_picture.isEmpty(); }
     QString pictureResource() const { return m_picture; }
 

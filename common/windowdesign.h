@@ -52,7 +52,6 @@ struct ControlDesign {
     // clang-format off
     ControlDesign &withFont(const FontDesign &f) { font = f; return *this; }
     ControlDesign &withColours(const QColor &fg, const QColor &bg = {}) { foreground = fg; background = bg; return *this; }
-    ControlDesign &aligned(Qt::Alignment a) { alignment = a; return *this; }
     ControlDesign &centred() { alignment = Qt::AlignHCenter | Qt::AlignTop; return *this; }
     ControlDesign &bordered() { border = true; return *this; }
     ControlDesign &wrapped() { wordWrap = true; return *this; }

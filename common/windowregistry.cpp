@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QMap>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -42,12 +41,10 @@ void queueEndCheck()
 void release(Form *form)
 {
     form->hide();
-    QPointer<Form> guard(form);
-    QTimer::singleShot(0, form, [guard] {
-        if (!guard)
-            return;
-        guard->terminate();
-        guard->deleteLater();
+    // The form is the timer's context: were it destroyed first, the call would simply not happen.
+    QTimer::singleShot(0, form, [form] {
+        form->terminate();
+        form->deleteLater();
     });
 }
 
@@ -131,7 +128,16 @@ void WindowRegistry::discardAll()
 
 void WindowRegistry::endProgram()
 {
-    discardAll();
+    // Asked for from inside a window's own handler: every window vanishes now, but is destroyed only once
+    // that handler has returned.
+    Registry &r = registry();
+    const auto forms = r.instances.values();
+    r.instances.clear();
+    for (Form *form : forms) {
+        form->m_closing = true;
+        form->hide();
+        form->deleteLater();
+    }
     Platform::exitProgram();
 }
 

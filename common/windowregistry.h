@@ -34,7 +34,7 @@ public:
 
     // Every window vanishes at once and the program is over; no handler runs.
     static void endProgram();
-    // Destroys every instance without running a handler, for start-up errors, tests and the program's end.
+    // Destroys every instance at once without running a handler: for tests and after the event loop.
     static void discardAll();
 
     // Called when the last instance is gone; the default leaves the event loop.

@@ -99,7 +99,6 @@ Inform::Inform()
         m_combo->addItem(QString::fromLatin1(entry.name));
     m_combo->model()->sort(0);
     m_combo->setCurrentIndex(-1);
-    m_combo->setFocus();
     m_combo->installEventFilter(this);
 
     connect(m_combo, &QComboBox::activated, this, &Inform::onActivated);
@@ -107,11 +106,8 @@ Inform::Inform()
             [this] { WindowRegistry::closeInstance(this); });
 }
 
-void Inform::load()
-{
-    setLeftTwips(openingLeft);
-    setTopTwips(openingTop);
-}
+// The lookup window is the one window that does not centre itself: it stays at its designed place.
+void Inform::load() {}
 
 void Inform::terminate()
 {

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 const QString mainKind = QStringLiteral("RuneMain");
@@ -20,7 +18,7 @@ FaceNumber drawFace()
 {
     RandomSource &random = Platform::random();
     random.seedFromClock();
-    return static_cast<FaceNumber>(std::floor(FaceTable::count * random.next()) + 1);
+    return FaceTable::faceForValue(random.next());
 }
 
 QString aboutText()

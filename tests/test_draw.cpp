@@ -77,8 +77,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("keyword");
         for (const RuneFace &face : FaceTable::faces()) {
-            QTest::addRow("face %d", face.number)
-                << (face.number - 0.5) / 41 << int(face.number) << face.runeName() << face.keywordText();
+            QTest::addRow("face %d", face.number) << TestWorld::drawValueFor(face.number) << int(face.number)
+                                                  << face.runeName() << face.keywordText();
         }
         QTest::newRow("r = 0") << 0.0 << 1 << "Uruz"
                                << "Strength";

@@ -27,9 +27,6 @@ FaceNumber faceOf(const QString &kind)
     return 0;
 }
 
-// The value the scripted generator must yield for the draw to give this face.
-double drawValueFor(FaceNumber face) { return (face - 0.5) / FaceTable::count; }
-
 int leadingBlanks(const QString &line)
 {
     int n = 0;
@@ -395,7 +392,7 @@ private slots:
         upright->setLeftTwips(600);
         upright->setTopTwips(750);
 
-        TestWorld::random().values << drawValueFor(1);
+        TestWorld::random().values << TestWorld::drawValueFor(1);
         clickButton(QStringLiteral("RuneMain"), QStringLiteral("Command1"));
         clickImage(QStringLiteral("RuneMain"), QStringLiteral("Image1"));
         settle();
@@ -419,7 +416,7 @@ private slots:
         QFETCH(bool, restored);
         const RuneFace &f = FaceTable::face(static_cast<FaceNumber>(face));
         WindowRegistry::show(QStringLiteral("RuneMain"));
-        TestWorld::random().values << drawValueFor(f.number);
+        TestWorld::random().values << TestWorld::drawValueFor(f.number);
         clickButton(QStringLiteral("RuneMain"), QStringLiteral("Command1"));
         Form *reading = WindowRegistry::show(f.windowKind());
         settle();

@@ -26,13 +26,6 @@ QStringList sorted(QStringList kinds)
 
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
-// The generator value that the draw turns into this face number.
-void scriptFaces(std::initializer_list<int> faces)
-{
-    for (int face : faces)
-        TestWorld::random().values << (face - 0.5) / FaceTable::count;
-}
-
 QStringList helpKinds() { return {"ThrRHlp", "RuneCrHp", "ThrLifHp"}; }
 
 QString pictureIn(const QString &kind, const QString &image)
@@ -57,10 +50,6 @@ private slots:
     void initTestCase()
     {
         TestWorld::setUp();
-        for (const RuneFace &face : FaceTable::faces())
-            TestWorld::ensureKind(face.windowKind());
-        for (const QString &kind : helpKinds() + QStringList{"Inform", "MainHelp"})
-            TestWorld::ensureKind(kind);
         // Counts how often the main window is made, so that a second making shows.
         WindowRegistry::registerKind(QStringLiteral("RuneMain"), [] {
             ++mainWindowsMade;
@@ -128,7 +117,7 @@ private slots:
         QFETCH(QStringList, images);
         const QList<int> faces{3, 5, 7, 10, 12, 14, 16};
         for (int i = 0; i < images.size(); ++i)
-            scriptFaces({faces[i]});
+            TestWorld::scriptFaces({faces[i]});
         Form *spread = WindowRegistry::show(kind);
         clickButton(kind, QStringLiteral("Command1"));
 
@@ -143,7 +132,7 @@ private slots:
     void aRuneAlreadyLaidIsDrawnAgain()
     {
         // Uruz, then Uruz reversed and Uruz again before Odin; Kano reversed and Odin before Jera; ...
-        scriptFaces({1, 2, 1, 41, 20, 21, 41, 22, 23, 24, 2, 25});
+        TestWorld::scriptFaces({1, 2, 1, 41, 20, 21, 41, 22, 23, 24, 2, 25});
         WindowRegistry::show(QStringLiteral("RuneCrss"));
         clickButton(QStringLiteral("RuneCrss"), QStringLiteral("Command1"));
 
@@ -158,9 +147,9 @@ private slots:
     {
         const QString kind = QStringLiteral("ThrRune");
         WindowRegistry::show(kind);
-        scriptFaces({1, 3, 5});
+        TestWorld::scriptFaces({1, 3, 5});
         clickButton(kind, QStringLiteral("Command1"));
-        scriptFaces({21, 7, 40});
+        TestWorld::scriptFaces({21, 7, 40});
         clickButton(kind, QStringLiteral("Command1"));
 
         // Right to left: Overview, Challenge, Action; the rune's bare name above, its keyword below.
@@ -189,7 +178,7 @@ private slots:
     {
         const QString kind = QStringLiteral("ThrLifSp");
         Form *spread = WindowRegistry::show(kind);
-        scriptFaces({37, 38, 39, 41, 36});
+        TestWorld::scriptFaces({37, 38, 39, 41, 36});
         clickButton(kind, QStringLiteral("Command1"));
         clickImage(kind, QStringLiteral("Image45"));
         Form *odin = window(QStringLiteral("Odin"));
@@ -332,7 +321,7 @@ private slots:
         QFETCH(QString, instructions);
         QFETCH(QString, help);
         WindowRegistry::show(kind);
-        scriptFaces({41, 1, 3, 5, 7, 10});
+        TestWorld::scriptFaces({41, 1, 3, 5, 7, 10});
         clickButton(kind, QStringLiteral("Command1"));
         clickImage(kind, firstImage);
         triggerMenu(kind, instructions);

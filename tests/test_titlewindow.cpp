@@ -36,6 +36,7 @@ private slots:
         main = window(QStringLiteral("RuneMain"));
         QVERIFY(main->isVisible());
         QCOMPARE(main->topTwips(), (Platform::screenSizeTwips().height() - main->wholeHeightTwips()) / 2);
+        QCOMPARE(main->leftTwips(), (Platform::screenSizeTwips().width() - main->wholeWidthTwips()) / 2);
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label3"))->text(), QString());
         QCOMPARE(main->control<QLabel>(QStringLiteral("Label4"))->text(), QString());
         QCOMPARE(TestWorld::programEnds, 0);

@@ -61,32 +61,52 @@ private slots:
 
     void centerOnScreen_data()
     {
+        // StubA's client area is 4050 x 1320 twips; the offscreen frame adds 2 pixels on every side, which
+        // makes the whole window 4110 x 1380. StubHuge's is 30000 x 30000, whole 30060 x 30060.
         QTest::addColumn<QSizeF>("screen");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("even") << QSizeF(12000, 9000) << QStringLiteral("StubA");
-        QTest::newRow("odd difference keeps the half twip") << QSizeF(12015, 9015) << QStringLiteral("StubA");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::newRow("even") << QSizeF(12000, 9000) << QStringLiteral("StubA") << 3945.0 << 3810.0;
+        QTest::newRow("odd difference keeps the half twip")
+            << QSizeF(12015, 9015) << QStringLiteral("StubA") << 3952.5 << 3817.5;
         QTest::newRow("larger than the screen goes negative")
-            << QSizeF(6000, 4500) << QStringLiteral("StubHuge");
+            << QSizeF(6000, 4500) << QStringLiteral("StubHuge") << -12030.0 << -12780.0;
     }
     void centerOnScreen()
     {
         QFETCH(QSizeF, screen);
         QFETCH(QString, kind);
+        QFETCH(double, left);
+        QFETCH(double, top);
         Platform::setScreenSize([screen] { return screen; });
         Form *form = WindowRegistry::show(kind);
         settle();
-        const double expectedTop = (screen.height() - form->wholeHeightTwips()) / 2;
-        const double expectedLeft = (screen.width() - form->wholeWidthTwips()) / 2;
-        QCOMPARE(form->topTwips(), expectedTop);
-        QCOMPARE(form->leftTwips(), expectedLeft);
+        QCOMPARE(form->topTwips(), top);
+        QCOMPARE(form->leftTwips(), left);
         // The whole window, frame included, is what is centred; it lands on whole pixels.
-        QCOMPARE(form->frameGeometry().topLeft(),
-                 QPoint(twips::toPixels(expectedLeft), twips::toPixels(expectedTop)));
-        QVERIFY(form->wholeWidthTwips() > twips::fromPixels(form->width()));
-        if (kind == QLatin1String("StubHuge"))
-            QVERIFY(form->topTwips() < 0 && form->leftTwips() < 0);
-        else if (QTest::currentDataTag() == QByteArray("odd difference keeps the half twip"))
-            QVERIFY(form->topTwips() != std::floor(form->topTwips()));
+        QCOMPARE(form->frameGeometry().topLeft(), QPoint(twips::toPixels(left), twips::toPixels(top)));
+    }
+
+    void aFrameKnownOnlyAfterShowingCorrectsThePlaceOnce()
+    {
+        // Before any window has been framed, centring can only use the client size; the real frame,
+        // once it arrives, moves the window to the true centre, and later shows leave it alone.
+        Form::forgetFrameSizes();
+        Platform::setScreenSize([] { return QSizeF(12000, 9000); });
+        Form *form = WindowRegistry::get(QStringLiteral("StubA"));
+        QCOMPARE(form->topTwips(), (9000 - 1320) / 2.0);
+        WindowRegistry::show(QStringLiteral("StubA"));
+        settle();
+        QCOMPARE(form->topTwips(), 3810.0);
+        QCOMPARE(form->leftTwips(), 3945.0);
+        QCOMPARE(StubForm::loads, 1);
+
+        form->setTopTwips(600);
+        form->hide();
+        WindowRegistry::show(QStringLiteral("StubA"));
+        settle();
+        QCOMPARE(form->topTwips(), 600.0);
     }
 
     void closingRunsUnloadThenTerminateAndEndsWhenNoneIsLeft()

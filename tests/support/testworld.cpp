@@ -93,6 +93,14 @@ void TestWorld::reset()
 
 ScriptedRandom &TestWorld::random() { return *g_random; }
 
+double TestWorld::drawValueFor(int face) { return (face - 0.5) / 41; }
+
+void TestWorld::scriptFaces(std::initializer_list<int> faces)
+{
+    for (int face : faces)
+        g_random->values << drawValueFor(face);
+}
+
 void TestWorld::setScreenPixels(int width, int height)
 {
     Platform::setScreenSize(
