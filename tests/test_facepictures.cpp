@@ -9,16 +9,16 @@
 
 namespace {
 
-constexpr int Width = 113;
-constexpr int Height = 161;
+constexpr int pictureWidth = 113;
+constexpr int pictureHeight = 161;
 // The stone's box, inclusive.
-constexpr int Left = 9, Top = 9, Right = 103, Bottom = 152;
+constexpr int stoneLeft = 9, stoneTop = 9, stoneRight = 103, stoneBottom = 152;
 // Along the box edges, this far from a corner the edges run straight.
-constexpr int CornerAllowance = 16;
-// Half a turn about the middle of the stone maps (x, y) to (TurnX - x, TurnY - y).
-constexpr int TurnX = Left + Right;
-constexpr int TurnY = Top + Bottom;
-constexpr int BareFace = 41;
+constexpr int cornerAllowance = 16;
+// Half a turn about the middle of the stone maps (x, y) to (turnX - x, turnY - y).
+constexpr int turnX = stoneLeft + stoneRight;
+constexpr int turnY = stoneTop + stoneBottom;
+constexpr int bareFace = 41;
 
 const QRgb black = qRgb(0, 0, 0);
 const QRgb grey = qRgb(128, 128, 128);
@@ -35,11 +35,11 @@ const QRgb standardColours[16] = {
 
 QImage loadFace(int number)
 {
-    const QImage image(QString(":/faces/face%1.png").arg(number, 2, 10, QChar('0')));
+    const QImage image(QStringLiteral(":/faces/face%1.png").arg(number, 2, 10, QLatin1Char('0')));
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QString where(int x, int y) { return QString("(%1, %2)").arg(x).arg(y); }
+QString where(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
 
 bool isGlyph(QRgb colour) { return colour == purple || colour == blue; }
 
@@ -106,22 +106,25 @@ private slots:
 
 void TestFacePictures::bareStone()
 {
-    const QImage stone = loadFace(BareFace);
-    QCOMPARE(stone.size(), QSize(Width, Height));
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            if (x < Left || x > Right || y < Top || y > Bottom)
+    const QImage stone = loadFace(bareFace);
+    QCOMPARE(stone.size(), QSize(pictureWidth, pictureHeight));
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x)
+            if (x < stoneLeft || x > stoneRight || y < stoneTop || y > stoneBottom)
                 QVERIFY2(stone.pixel(x, y) == black, qPrintable("field not black at " + where(x, y)));
-    for (QPoint corner : {QPoint(Left, Top), QPoint(Right, Top), QPoint(Left, Bottom), QPoint(Right, Bottom)})
+    for (QPoint corner : {QPoint(stoneLeft, stoneTop), QPoint(stoneRight, stoneTop),
+                          QPoint(stoneLeft, stoneBottom), QPoint(stoneRight, stoneBottom)})
         QVERIFY2(stone.pixel(corner) == black, "the stone's corners are not rounded");
 
     // Lit from the upper left: white along the top and the left, black along the bottom and the right.
-    for (int x = Left + CornerAllowance; x <= Right - CornerAllowance; ++x) {
-        const QString problem = crossingProblem(stone, {x, Top}, {0, 1}, Bottom - Top + 1, white, black);
+    for (int x = stoneLeft + cornerAllowance; x <= stoneRight - cornerAllowance; ++x) {
+        const QString problem =
+            crossingProblem(stone, {x, stoneTop}, {0, 1}, stoneBottom - stoneTop + 1, white, black);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
-    for (int y = Top + CornerAllowance; y <= Bottom - CornerAllowance; ++y) {
-        const QString problem = crossingProblem(stone, {Left, y}, {1, 0}, Right - Left + 1, white, black);
+    for (int y = stoneTop + cornerAllowance; y <= stoneBottom - cornerAllowance; ++y) {
+        const QString problem =
+            crossingProblem(stone, {stoneLeft, y}, {1, 0}, stoneRight - stoneLeft + 1, white, black);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 }
@@ -129,7 +132,7 @@ void TestFacePictures::bareStone()
 void TestFacePictures::face_data()
 {
     QTest::addColumn<int>("number");
-    for (int n = 1; n <= BareFace; ++n)
+    for (int n = 1; n <= bareFace; ++n)
         QTest::addRow("face%02d", n) << n;
 }
 
@@ -137,12 +140,12 @@ void TestFacePictures::face()
 {
     QFETCH(int, number);
     const QImage image = loadFace(number);
-    const QImage stone = loadFace(BareFace);
-    QCOMPARE(image.size(), QSize(Width, Height));
+    const QImage stone = loadFace(bareFace);
+    QCOMPARE(image.size(), QSize(pictureWidth, pictureHeight));
 
     int purplePixels = 0, bluePixels = 0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x) {
             const QRgb c = image.pixel(x, y);
             QVERIFY2(std::find(std::begin(standardColours), std::end(standardColours), c) !=
                          std::end(standardColours),
@@ -164,8 +167,8 @@ void TestFacePictures::face()
                 QVERIFY2(touches(image, x, y, purple), qPrintable("stray blue at " + where(x, y)));
             }
         }
-    QCOMPARE(purplePixels > 0, number != BareFace);
-    QCOMPARE(bluePixels > 0, number != BareFace);
+    QCOMPARE(purplePixels > 0, number != bareFace);
+    QCOMPARE(bluePixels > 0, number != bareFace);
 }
 
 void TestFacePictures::halfTurn_data()
@@ -189,21 +192,21 @@ void TestFacePictures::halfTurn()
     QFETCH(int, reversed);
     const QImage up = loadFace(upright);
     const QImage down = loadFace(reversed);
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x)
-            QVERIFY2(glyphAt(down, x, y) == glyphAt(up, TurnX - x, TurnY - y),
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x)
+            QVERIFY2(glyphAt(down, x, y) == glyphAt(up, turnX - x, turnY - y),
                      qPrintable("reversed glyph is not the upright one turned, at " + where(x, y)));
 }
 
 void TestFacePictures::allDistinct()
 {
     QList<QImage> faces;
-    for (int n = 1; n <= BareFace; ++n)
+    for (int n = 1; n <= bareFace; ++n)
         faces.append(loadFace(n));
     for (int a = 0; a < faces.size(); ++a)
         for (int b = a + 1; b < faces.size(); ++b)
             QVERIFY2(faces[a] != faces[b],
-                     qPrintable(QString("faces %1 and %2 are alike").arg(a + 1).arg(b + 1)));
+                     qPrintable(QStringLiteral("faces %1 and %2 are alike").arg(a + 1).arg(b + 1)));
 }
 
 QTEST_MAIN(TestFacePictures)
