@@ -22,13 +22,8 @@ constexpr int stride = 30;
 
 WindowDesign HelpInfo::design()
 {
-    WindowDesign s;
-    s.kind = QStringLiteral("HelpInfo");
-    s.caption = QStringLiteral("HelpInfo Form");
-    s.clientWidth = 6690;
-    s.clientHeight = 6090;
-    s.designLeft = 1770;
-    s.designTop = 675;
+    WindowDesign s = WindowDesign::window(QStringLiteral("HelpInfo"), QStringLiteral("HelpInfo Form"), 6690,
+                                          6090, 1770, 675);
     s.frame = FrameStyle::None;
     s.inTaskBar = false;
     s.icon = WindowIcon::Rune;

@@ -17,14 +17,10 @@ const char *const closedWithMain[] = {"RuneCrHp", "Inform", "MainHelp", "ThrRHlp
 
 WindowDesign RuneMain::design()
 {
-    WindowDesign s;
-    s.kind = QStringLiteral("RuneMain");
-    s.caption = QStringLiteral("Kestavin Version 2.0") + QString(34, QLatin1Char(' ')) +
-                QStringLiteral("(Odins Rune)");
-    s.clientWidth = 9135;
-    s.clientHeight = 5805;
-    s.designLeft = 225;
-    s.designTop = 825;
+    WindowDesign s = WindowDesign::window(QStringLiteral("RuneMain"),
+                                          QStringLiteral("Kestavin Version 2.0") +
+                                              QString(34, QLatin1Char(' ')) + QStringLiteral("(Odins Rune)"),
+                                          9135, 5805, 225, 825);
 
     const FontDesign captionFont = msSansSerif(9.75, true);
     const FontDesign boxFont = msSansSerif(12, true);

@@ -7,13 +7,8 @@
 
 WindowDesign TimerForm::design()
 {
-    WindowDesign s;
-    s.kind = QStringLiteral("TimerForm");
-    s.caption = QStringLiteral("Timer");
-    s.clientWidth = 7530;
-    s.clientHeight = 6030;
-    s.designLeft = 1095;
-    s.designTop = 570;
+    WindowDesign s =
+        WindowDesign::window(QStringLiteral("TimerForm"), QStringLiteral("Timer"), 7530, 6030, 1095, 570);
     s.frame = FrameStyle::None;
     s.inTaskBar = false;
     s.icon = WindowIcon::None;

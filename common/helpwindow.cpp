@@ -27,13 +27,7 @@ HelpWindow::HelpWindow(const HelpWindowData &data)
 
 WindowDesign HelpWindow::design(const HelpWindowData &data)
 {
-    WindowDesign s;
-    s.kind = data.kind;
-    s.caption = data.caption;
-    s.clientWidth = 6690;
-    s.clientHeight = 5970;
-    s.designLeft = 2550;
-    s.designTop = 1485;
+    WindowDesign s = WindowDesign::window(data.kind, data.caption, 6690, 5970, 2550, 1485);
     s.frame = FrameStyle::Sizable;
     s.icon = WindowIcon::Rune;
     s.background = colours::black;

@@ -37,6 +37,19 @@ ControlDesign ControlDesign::comboBox(const QString &name, TwipsRect place)
     return make(ControlKind::ComboBox, name, place, {});
 }
 
+WindowDesign WindowDesign::window(const QString &kind, const QString &caption, int clientWidth,
+                                  int clientHeight, int designLeft, int designTop)
+{
+    WindowDesign design;
+    design.kind = kind;
+    design.caption = caption;
+    design.clientWidth = clientWidth;
+    design.clientHeight = clientHeight;
+    design.designLeft = designLeft;
+    design.designTop = designTop;
+    return design;
+}
+
 ControlDesign ControlDesign::frame(const QString &name, TwipsRect place)
 {
     return make(ControlKind::Frame, name, place, {});

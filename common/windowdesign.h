@@ -89,6 +89,10 @@ struct WindowDesign {
     QColor background = Qt::black;
     std::vector<ControlDesign> controls;
     std::vector<MenuDesign> menus;
+
+    // What every window's table starts with: its name, caption, client size and designed place, in twips.
+    static WindowDesign window(const QString &kind, const QString &caption, int clientWidth, int clientHeight,
+                               int designLeft, int designTop);
 };
 
 namespace colours {

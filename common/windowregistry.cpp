@@ -114,30 +114,26 @@ Form *WindowRegistry::find(const QString &kind) { return registry().instances.va
 
 QStringList WindowRegistry::openKinds() { return registry().instances.keys(); }
 
-void WindowRegistry::discardAll()
+QList<Form *> WindowRegistry::vanishAll()
 {
     Registry &r = registry();
-    const auto forms = r.instances.values();
+    const QList<Form *> forms = r.instances.values();
     r.instances.clear();
     for (Form *form : forms) {
-        form->m_closing = true;
+        form->m_closing = true; // no handler of it runs any more
         form->hide();
-        delete form;
     }
+    return forms;
 }
+
+void WindowRegistry::discardAll() { qDeleteAll(vanishAll()); }
 
 void WindowRegistry::endProgram()
 {
     // Asked for from inside a window's own handler: every window vanishes now, but is destroyed only once
     // that handler has returned.
-    Registry &r = registry();
-    const auto forms = r.instances.values();
-    r.instances.clear();
-    for (Form *form : forms) {
-        form->m_closing = true;
-        form->hide();
+    for (Form *form : vanishAll())
         form->deleteLater();
-    }
     Platform::exitProgram();
 }
 

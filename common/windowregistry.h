@@ -39,4 +39,8 @@ public:
 
     // Called when the last instance is gone; the default leaves the event loop.
     static void setProgramEndHandler(std::function<void()> handler);
+
+private:
+    // Takes every instance out of the registry and hides it, handlers disarmed; the caller destroys them.
+    static QList<Form *> vanishAll();
 };

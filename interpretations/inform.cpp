@@ -69,13 +69,8 @@ bool endsTypedEntry(const QEvent *event)
 
 WindowDesign Inform::design()
 {
-    WindowDesign s;
-    s.kind = QStringLiteral("Inform");
-    s.caption = QStringLiteral("View Rune Information");
-    s.clientWidth = 4050;
-    s.clientHeight = 1320;
-    s.designLeft = openingLeft;
-    s.designTop = openingTop;
+    WindowDesign s = WindowDesign::window(QStringLiteral("Inform"), QStringLiteral("View Rune Information"),
+                                          4050, 1320, openingLeft, openingTop);
 
     const FontDesign font = msSansSerif(8.25, true);
     const QColor buttonFace = QGuiApplication::palette().color(QPalette::Button);

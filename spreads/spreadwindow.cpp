@@ -31,13 +31,7 @@ QString aboutText()
 
 WindowDesign SpreadWindow::design(const SpreadData &data)
 {
-    WindowDesign s;
-    s.kind = data.kind;
-    s.caption = data.caption;
-    s.clientWidth = 9135;
-    s.clientHeight = 5805;
-    s.designLeft = 225;
-    s.designTop = 825;
+    WindowDesign s = WindowDesign::window(data.kind, data.caption, 9135, 5805, 225, 825);
 
     s.controls = {
         ControlDesign::button(QStringLiteral("Command1"), {240, 5160, 1215, 495}, QStringLiteral("&Begin")),

@@ -25,11 +25,7 @@ ScriptedRandom *g_random = nullptr;
 
 WindowDesign stubDesign(const QString &kind, int width, int height)
 {
-    WindowDesign s;
-    s.kind = kind;
-    s.caption = kind;
-    s.clientWidth = width;
-    s.clientHeight = height;
+    WindowDesign s = WindowDesign::window(kind, kind, width, height, 0, 0);
     s.controls = {
         ControlDesign::button(QStringLiteral("Command1"), {120, 120, 1215, 495}, QStringLiteral("&Close"))};
     return s;
