@@ -27,12 +27,6 @@ void choose(const QString &name)
     settle();
 }
 
-QStringList sorted(QStringList kinds)
-{
-    kinds.sort();
-    return kinds;
-}
-
 } // namespace
 
 // The window that opens a rune's upright reading by its name.

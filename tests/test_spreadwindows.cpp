@@ -18,12 +18,6 @@ namespace {
 
 int mainWindowsMade = 0;
 
-QStringList sorted(QStringList kinds)
-{
-    kinds.sort();
-    return kinds;
-}
-
 QString blanks(int count) { return QString(count, QLatin1Char(' ')); }
 
 QStringList helpKinds() { return {"ThrRHlp", "RuneCrHp", "ThrLifHp"}; }

@@ -129,12 +129,13 @@ void settle()
     }
 }
 
-QStringList openKinds()
+QStringList sorted(QStringList kinds)
 {
-    QStringList kinds = WindowRegistry::openKinds();
     kinds.sort();
     return kinds;
 }
+
+QStringList openKinds() { return sorted(WindowRegistry::openKinds()); }
 
 Form *window(const QString &kind) { return WindowRegistry::find(kind); }
 

@@ -72,7 +72,9 @@ public:
 
 // Lets queued work (closing, releasing, the end-of-program check) run.
 void settle();
+// The kinds that exist now, sorted; and any list of kinds sorted alike, to compare with it.
 QStringList openKinds();
+QStringList sorted(QStringList kinds);
 Form *window(const QString &kind);
 void clickButton(const QString &kind, const QString &control);
 void clickImage(const QString &kind, const QString &control);
