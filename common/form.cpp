@@ -1,5 +1,6 @@
 #include "common/form.h"
 
+#include "common/doubleclickguard.h"
 #include "common/imagebox.h"
 #include "common/platform.h"
 #include "common/windowregistry.h"
@@ -148,6 +149,7 @@ Form::Form(const WindowDesign &design)
     : m_kind(design.kind)
     , m_frameStyle(design.frame)
 {
+    DoubleClickGuard::install();
     setObjectName(design.kind);
     setWindowTitle(design.caption);
     setWindowIcon(iconOf(design.icon));
