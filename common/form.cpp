@@ -1,5 +1,6 @@
 #include "common/form.h"
 
+#include "common/combobox.h"
 #include "common/doubleclickguard.h"
 #include "common/imagebox.h"
 #include "common/platform.h"
@@ -7,7 +8,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QHash>
 #include <QIcon>
@@ -118,9 +118,7 @@ QWidget *build(const ControlDesign &design, QWidget *parent)
         break;
     }
     case ControlKind::ComboBox: {
-        auto *combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
+        auto *combo = new ComboBox(parent);
         colour(combo, QPalette::Text, QPalette::Base, design);
         widget = combo;
         break;

@@ -5,12 +5,9 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -53,18 +50,6 @@ constexpr LookupEntry lookupTable[] = {
 };
 // clang-format on
 
-// Return in the text field and leaving it make the combo box look the typed text up in its list and
-// report a match as chosen.
-bool endsTypedEntry(const QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut)
-        return true;
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
 WindowDesign Inform::design()
@@ -94,7 +79,6 @@ Inform::Inform()
         m_combo->addItem(QString::fromLatin1(entry.name));
     m_combo->model()->sort(0);
     m_combo->setCurrentIndex(-1);
-    m_combo->installEventFilter(this);
 
     connect(m_combo, &QComboBox::activated, this, &Inform::onActivated);
     connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
@@ -110,22 +94,9 @@ void Inform::terminate()
     WindowRegistry::closeInstance(this);
 }
 
-bool Inform::eventFilter(QObject *watched, QEvent *event)
+// The name list reports only a choice from the list, never typed text.
+void Inform::onActivated()
 {
-    // Only a choice from the list opens a window, so the events that would turn typed text into a choice
-    // are delivered here, marked as typed.
-    if (watched == m_combo && !m_typedEntry && endsTypedEntry(event)) {
-        const QScopedValueRollback<bool> typed(m_typedEntry, true);
-        QCoreApplication::sendEvent(m_combo, event);
-        return true;
-    }
-    return Form::eventFilter(watched, event);
-}
-
-void Inform::onActivated(int index)
-{
-    if (m_typedEntry || m_combo->currentText() != m_combo->itemText(index))
-        return;
     // Every name is tested against the text as it reads now; at most one matches.
     for (const LookupEntry &entry : lookupTable) {
         if (m_combo->currentText() == QLatin1String(entry.name))

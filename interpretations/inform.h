@@ -15,12 +15,8 @@ public:
     void load() override;
     void terminate() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void onActivated(int index);
+    void onActivated();
 
     QComboBox *m_combo = nullptr;
-    bool m_typedEntry = false; // an activation now comes from typed text, not from the list
 };

@@ -131,6 +131,8 @@ private slots:
         QTest::newRow("Tab out of the field") << QStringLiteral("Thurisaz") << int(Qt::Key_Tab);
         QTest::newRow("a window's name, not a rune's") << QStringLiteral("Hagalz") << int(Qt::Key_Return);
         QTest::newRow("leading blank") << QStringLiteral(" Odin") << int(Qt::Key_Return);
+        QTest::newRow("start of a name, Tab") << QStringLiteral("ka") << int(Qt::Key_Tab);
+        QTest::newRow("start of a name, Return") << QStringLiteral("Ber") << int(Qt::Key_Return);
     }
     void typedTextOpensNothing()
     {
@@ -144,6 +146,9 @@ private slots:
         settle();
         QCOMPARE(openKinds(), QStringList{lookup});
         QVERIFY(TestWorld::messages.isEmpty());
+        // The field keeps what was typed, and no item of the list becomes the chosen one.
+        QCOMPARE(nameList()->currentText(), typed);
+        QCOMPARE(nameList()->currentIndex(), -1);
     }
 
     void choosingAnOpenWindowBringsItForwardWhereItIs()
