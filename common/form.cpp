@@ -4,6 +4,7 @@
 #include "common/doubleclickguard.h"
 #include "common/imagebox.h"
 #include "common/platform.h"
+#include "common/textbox.h"
 #include "common/windowregistry.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -106,7 +106,7 @@ QWidget *build(const ControlDesign &design, QWidget *parent)
         break;
     }
     case ControlKind::TextBox: {
-        auto *text = new QPlainTextEdit(parent);
+        auto *text = new TextBox(parent);
         text->setPlainText(design.text);
         text->setReadOnly(design.readOnly);
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include "support/testworld.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -438,6 +439,38 @@ private slots:
 
         QCOMPARE(showReading(QStringLiteral("Ansuz")), first);
         QCOMPARE(first->textBox()->toPlainText(), edited);
+
+        clickButton(QStringLiteral("Ansuz"), QStringLiteral("Command1"));
+        settle();
+        QCOMPARE(showReading(QStringLiteral("Ansuz"))->textBox()->toPlainText(), original);
+    }
+
+    void ansuzHoldsNoMoreThanAnEditBoxLimit()
+    {
+        // A megabyte pasted in one line is cut at the limit; once full, typing adds nothing, while typing
+        // over a selection still replaces it.
+        constexpr int limit = 32767;
+        auto *w = showReading(QStringLiteral("Ansuz"));
+        QPlainTextEdit *box = w->textBox();
+        const QString original = box->toPlainText();
+        QString paste;
+        while (paste.size() < 1'000'000)
+            paste += QStringLiteral("a long line pasted ");
+        QGuiApplication::clipboard()->setText(paste);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText().size(), limit);
+        QCOMPARE(box->toPlainText(), paste.left(limit - original.size()) + original);
+
+        const QString full = box->toPlainText();
+        QTest::keyClicks(box, QStringLiteral("more"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), full);
+
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("new"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("new"));
 
         clickButton(QStringLiteral("Ansuz"), QStringLiteral("Command1"));
         settle();
