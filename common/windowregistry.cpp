@@ -57,6 +57,13 @@ void WindowRegistry::registerKind(const QString &kind, Factory factory)
 
 bool WindowRegistry::isRegistered(const QString &kind) { return registry().factories.contains(kind); }
 
+QStringList WindowRegistry::registeredKinds()
+{
+    QStringList kinds = registry().factories.keys();
+    kinds.sort();
+    return kinds;
+}
+
 Form *WindowRegistry::get(const QString &kind)
 {
     Registry &r = registry();

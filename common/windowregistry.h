@@ -16,6 +16,8 @@ public:
 
     static void registerKind(const QString &kind, Factory factory);
     static bool isRegistered(const QString &kind);
+    // Every kind the program knows, sorted.
+    static QStringList registeredKinds();
 
     // Creates the instance when missing, then makes it visible, active and in front. A minimized window
     // stays minimized.
