@@ -1,10 +1,13 @@
 #include "common/combobox.h"
 
+#include "common/sharedpalette.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -43,4 +46,10 @@ bool ComboBox::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QComboBox::eventFilter(watched, event);
+}
+
+void ComboBox::initStyleOption(QStyleOptionComboBox *option) const
+{
+    QComboBox::initStyleOption(option);
+    option->palette = sharedPalette(option->palette);
 }

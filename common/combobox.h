@@ -12,6 +12,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Draws with a shared palette of its own colours, as PushButton does.
+    void initStyleOption(QStyleOptionComboBox *option) const override;
 
 private:
     bool m_finishingTypedEntry = false;

@@ -4,6 +4,7 @@
 #include "common/doubleclickguard.h"
 #include "common/imagebox.h"
 #include "common/platform.h"
+#include "common/pushbutton.h"
 #include "common/textbox.h"
 #include "common/windowregistry.h"
 
@@ -93,7 +94,7 @@ QWidget *build(const ControlDesign &design, QWidget *parent)
         break;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(design.text, parent);
+        auto *button = new PushButton(design.text, parent);
         button->setAutoDefault(false);
         widget = button;
         break;

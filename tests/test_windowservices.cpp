@@ -3,7 +3,40 @@
 #include "common/windowregistry.h"
 #include "support/testworld.h"
 
+#include <QApplication>
+#include <QProxyStyle>
+#include <QSet>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
+
+namespace {
+
+// Notes the palette identity under which the style draws each button and combo box: it is part of the key
+// under which the style keeps such drawings in the toolkit's pixmap cache.
+class RecordingStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        if (control == CC_ComboBox)
+            keys.insert(option->palette.cacheKey());
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    mutable QSet<qint64> keys;
+};
+
+} // namespace
 
 // The life every window shares: show, close, asking, ending, and placing on the screen.
 class TestWindowServices : public QObject {
@@ -157,6 +190,27 @@ private slots:
         QCOMPARE(StubForm::unloads, 0);
         QCOMPARE(StubForm::terminates, 0);
         QCOMPARE(TestWorld::exits, 1);
+    }
+
+    void windowsOpenedAgainDrawTheirControlsFromTheCache()
+    {
+        // Each new window must find its buttons' and combo box's drawings already in the cache; were they
+        // drawn under keys of their own, every window opened would leave new drawings behind for good.
+        auto *style = new RecordingStyle(QStyleFactory::create(QApplication::style()->name()));
+        QApplication::setStyle(style);
+        const QStringList kinds{"RuneMain", "Inform", "Uruz", "RuneCrss", "MainHelp", "HelpInfo"};
+        const auto openAndPaintEach = [&kinds] {
+            for (const QString &kind : kinds) {
+                WindowRegistry::show(kind)->grab();
+                WindowRegistry::discardAll();
+                settle();
+            }
+        };
+        openAndPaintEach();
+        const QSet<qint64> firstRound = style->keys;
+        QVERIFY(!firstRound.isEmpty());
+        openAndPaintEach();
+        QCOMPARE(style->keys, firstRound);
     }
 };
 
