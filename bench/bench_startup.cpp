@@ -1,0 +1,142 @@
+// The program's start up to the title being painted: the title window shows, and asking whether the main
+// window is visible creates that one hidden, its Load run. Beside it a bare frameless window that shows the
+// title picture in a label. The pixmap cache is emptied at the start of every round, as in a fresh process,
+// so that decoding the pictures is measured and not a cache hit. Where glibc can tell, the heap in use once
+// the title is painted is reported too, and how much of it this start-up added.
+#include "bench/benchmain.h"
+#include "common/form.h"
+#include "common/imagebox.h"
+#include "common/windowregistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Counts the paints of one widget: a round only ends once the title has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void paintNow(QWidget *widget)
+{
+    const PaintWatch watch(widget);
+    while (!watch.painted)
+        QCoreApplication::processEvents();
+}
+
+void flush()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Heap in use, in bytes: what malloc handed out from its arenas and as mapped blocks.
+double heapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+#else
+    return 0;
+#endif
+}
+
+// Heap figures per round, read outside the timing.
+class HeapRecord {
+public:
+    void start(benchmark::State &state)
+    {
+        state.PauseTiming();
+        m_before = heapInUse();
+        state.ResumeTiming();
+    }
+    void end(benchmark::State &state)
+    {
+        state.PauseTiming();
+        const double after = heapInUse();
+        m_inUse += after;
+        m_grown += after - m_before;
+        state.ResumeTiming();
+    }
+    void report(benchmark::State &state) const
+    {
+#ifdef __GLIBC__
+        state.counters["heap_kB"] = benchmark::Counter(m_inUse / 1024, benchmark::Counter::kAvgIterations);
+        state.counters["grown_kB"] = benchmark::Counter(m_grown / 1024, benchmark::Counter::kAvgIterations);
+#else
+        Q_UNUSED(state);
+#endif
+    }
+
+private:
+    double m_before = 0;
+    double m_inUse = 0;
+    double m_grown = 0;
+};
+
+void Ours_StartUp(benchmark::State &state)
+{
+    HeapRecord heap;
+    for (auto _ : state) {
+        QPixmapCache::clear();
+        heap.start(state);
+        Form *title = WindowRegistry::show(QStringLiteral("TimerForm"));
+        paintNow(title->image(QStringLiteral("Image1")));
+        heap.end(state);
+        WindowRegistry::discardAll();
+        flush();
+    }
+    heap.report(state);
+}
+
+void Bare_StartUp(benchmark::State &state)
+{
+    HeapRecord heap;
+    for (auto _ : state) {
+        QPixmapCache::clear();
+        heap.start(state);
+        auto window = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        QPalette black = window->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        window->setPalette(black);
+        window->setAutoFillBackground(true);
+        window->setGeometry(149, 199, 502, 402);
+        auto *picture = new QLabel(window.get());
+        picture->setPixmap(QPixmap(QStringLiteral(":/title.png")));
+        picture->setGeometry(1, 1, 500, 400);
+        window->show();
+        paintNow(picture);
+        heap.end(state);
+        window.reset();
+        flush();
+    }
+    heap.report(state);
+}
+
+} // namespace
+
+BENCHMARK(Ours_StartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bare_StartUp)->Unit(benchmark::kMicrosecond);
+
+KESTAVIN_BENCHMARK_MAIN()
