@@ -15,7 +15,25 @@ ImageBox::ImageBox(TwipsRect place, bool stretch, QWidget *parent)
 void ImageBox::setPicture(const QString &resource)
 {
     m_picture = resource;
-    setPixmap(QPixmap(resource));
+    m_undecoded = true;
+    if (isVisible())
+        decode();
+    else if (!pixmap().isNull())
+        clear(); // no picture but the one set is ever held
+}
+
+void ImageBox::decode()
+{
+    m_undecoded = false;
+    setPixmap(QPixmap(m_picture));
+}
+
+void ImageBox::showEvent(QShowEvent *event)
+{
+    // Shown before it is painted, so the picture is there for the first paint.
+    if (m_undecoded)
+        decode();
+    QLabel::showEvent(event);
 }
 
 void ImageBox::setLeftTwips(int left)

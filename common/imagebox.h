@@ -6,6 +6,8 @@
 
 // An image control: shows a picture at its own size or stretched to the box, takes clicks, and keeps its
 // place in exact twips so that a moving picture reads back what was set; only the drawing rounds to pixels.
+// It knows its picture from the start but decodes it only when it first shows, so that pictures that wait
+// hidden (the main window's 41 faces, made at start-up) cost nothing until they are wanted.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -23,13 +25,16 @@ signals:
     void clicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void applyPlace();
+    void decode();
 
     TwipsRect m_place;
     QString m_picture;
+    bool m_undecoded = false; // the picture is set but not decoded yet
     bool m_pressed = false;
 };

@@ -70,6 +70,33 @@ private slots:
         QCOMPARE(int(main->pick), 0);
     }
 
+    void facesAreDecodedOnlyWhenFirstShown()
+    {
+        // At start-up the title window asks for the main window, which is made hidden.
+        Form *main = WindowRegistry::get(QStringLiteral("RuneMain"));
+        QVERIFY(!main->isVisible());
+        for (const RuneFace &face : FaceTable::faces()) {
+            const ImageBox *image = main->image(face.imageName());
+            QCOMPARE(image->pictureResource(), face.picture());
+            QVERIFY(image->pixmap().isNull());
+        }
+
+        WindowRegistry::show(QStringLiteral("RuneMain"));
+        TestWorld::scriptFaces({21});
+        clickButton(QStringLiteral("RuneMain"), QStringLiteral("Command1"));
+        for (const RuneFace &face : FaceTable::faces()) {
+            const QPixmap held = main->image(face.imageName())->pixmap();
+            if (face.number != 21) {
+                QVERIFY2(held.isNull(), qPrintable(face.imageName()));
+                continue;
+            }
+            const QImage picture(face.picture());
+            QCOMPARE(held.size(), QSize(113, 161));
+            QCOMPARE(held.toImage().convertToFormat(QImage::Format_RGB32),
+                     picture.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
     void drawShowsTheFace_data()
     {
         QTest::addColumn<double>("r");

@@ -120,6 +120,8 @@ private slots:
         for (int i = 0; i < images.size(); ++i) {
             QCOMPARE(pictureIn(kind, images[i]), FaceTable::face(faces[i]).picture());
             QVERIFY(spread->image(images[i])->hasScaledContents());
+            // Laid into an open window, the picture is decoded at once.
+            QCOMPARE(spread->image(images[i])->pixmap().size(), QSize(113, 161));
         }
     }
 
