@@ -13,6 +13,10 @@
 #include <ostream>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // Each benchmark of ours, "Ours_<work>", has a twin "Bare_<work>" doing the same widget work with bare Qt;
 // after the usual table, the cost of ours over its twin is printed as a ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -52,6 +56,13 @@ private:
 
 inline int runBenchmarks(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // glibc adapts, after what ran earlier in the process, whether a large block is mapped afresh and
+    // whether freed memory goes back to the system; that alone swung one and the same bare row between 3
+    // and 10 ms. Fixed, every row reuses its memory alike, and only the work itself is timed.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
