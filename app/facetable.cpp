@@ -60,6 +60,11 @@ QString RuneFace::picture() const
     return QStringLiteral(":/faces/face%1.png").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+QString RuneFace::caption() const
+{
+    return orientation == Orientation::Reversed ? runeName() + QStringLiteral(" (Reversed)") : runeName();
+}
+
 const std::array<RuneFace, FaceTable::count> &FaceTable::faces() { return table; }
 
 FaceNumber FaceTable::faceForValue(double r) { return static_cast<FaceNumber>(std::floor(count * r) + 1); }

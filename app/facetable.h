@@ -24,6 +24,8 @@ struct RuneFace {
     QString runeName() const { return QString::fromLatin1(rune); }
     QString keywordText() const { return QString::fromLatin1(keyword); }
     QString windowKind() const { return QString::fromLatin1(window); }
+    // The rune's name, followed by " (Reversed)" on a reversed face: its reading window's caption.
+    QString caption() const;
     QString picture() const; // resource path of the face's picture
     QString imageName() const { return QStringLiteral("Image%1").arg(number); }
 };

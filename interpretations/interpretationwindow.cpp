@@ -42,9 +42,7 @@ WindowDesign InterpretationWindow::design(FaceNumber number)
     const ControlNames names = controlNamesOf(face);
     const FontDesign buttonFont = isAnsuz(face) ? msSansSerif(8.25, false) : FontDesign{};
 
-    WindowDesign s = WindowDesign::window(
-        face.windowKind(), reversed ? face.runeName() + QStringLiteral(" (Reversed)") : face.runeName(), 6690,
-        5970, 2550, 1485);
+    WindowDesign s = WindowDesign::window(face.windowKind(), face.caption(), 6690, 5970, 2550, 1485);
     s.icon = WindowIcon::Sun;
 
     // The buttons are made before the text box: Tab goes from Close to the swap and only then to the text.
