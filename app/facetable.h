@@ -24,7 +24,8 @@ struct RuneFace {
     QString runeName() const { return QString::fromLatin1(rune); }
     QString keywordText() const { return QString::fromLatin1(keyword); }
     QString windowKind() const { return QString::fromLatin1(window); }
-    // The rune's name, followed by " (Reversed)" on a reversed face: its reading window's caption.
+    // The rune's name, followed by " (Reversed)" on a reversed face: its reading window's caption, and the
+    // name by which assistive technology knows its picture.
     QString caption() const;
     QString picture() const; // resource path of the face's picture
     QString imageName() const { return QStringLiteral("Image%1").arg(number); }

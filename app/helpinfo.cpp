@@ -31,6 +31,7 @@ WindowDesign HelpInfo::design()
 
     // The frames run past the window's edges so that they read as bands across its whole width. Frame2
     // comes later and so lies over the 120 twips by which it overlaps Frame1; the button lies over Frame2.
+    // The sun and the moon only adorn the window: a screen reader has nothing to say of them.
     const QString sun = QStringLiteral(":/about/sun.png");
     const QString moon = QStringLiteral(":/about/moon.png");
     const QString frame1 = QStringLiteral("Frame1");
@@ -43,9 +44,9 @@ WindowDesign HelpInfo::design()
     using C = ControlDesign;
     // clang-format off
     s.controls = {
-        C::image(QStringLiteral("Image1"),    {sunStart,  30,   1890, 1890}, sun).stretched(),
+        C::image(QStringLiteral("Image1"),    {sunStart,  30,   1890, 1890}, sun).stretched().asDecoration(),
         C::image(QStringLiteral("Image2"),    {moonStart, 300,  1245, 1305}, moon)
-            .stretched().hiddenAtStart(),
+            .stretched().asDecoration().hiddenAtStart(),
         C::frame(QStringLiteral("Frame1"),    {-30,       1920, 7245, 975}).withColours({}, grey),
         C::label(QStringLiteral("Label1"),    {1395,      150,  3975, 555},  title)
             .inside(frame1).withFont(systemFont(9.75, true)).withColours({}, grey).centred(),

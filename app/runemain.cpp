@@ -41,8 +41,9 @@ WindowDesign RuneMain::design()
     // All 41 face pictures lie on one spot, hidden until drawn; face 33's sits one pixel lower.
     for (const RuneFace &face : FaceTable::faces()) {
         const int top = face.number == 33 ? 1815 : 1800;
-        s.controls.push_back(
-            ControlDesign::image(face.imageName(), {3720, top, 1695, 2415}, face.picture()).hiddenAtStart());
+        s.controls.push_back(ControlDesign::image(face.imageName(), {3720, top, 1695, 2415}, face.picture())
+                                 .withAccessibleName(face.caption())
+                                 .hiddenAtStart());
     }
 
     // clang-format off

@@ -13,7 +13,8 @@ WindowDesign TimerForm::design()
     s.inTaskBar = false;
     s.icon = WindowIcon::None;
     s.controls = {
-        ControlDesign::image(QStringLiteral("Image1"), {15, 15, 7500, 6000}, QStringLiteral(":/title.png")),
+        ControlDesign::image(QStringLiteral("Image1"), {15, 15, 7500, 6000}, QStringLiteral(":/title.png"))
+            .withAccessibleName(QStringLiteral("Kestavin")),
     };
     return s;
 }

@@ -102,7 +102,8 @@ QWidget *build(const ControlDesign &design, QWidget *parent)
     case ControlKind::Image: {
         auto *image = new ImageBox(design.place, design.stretch, parent);
         if (!design.text.isEmpty())
-            image->setPicture(design.text);
+            image->setPicture(design.text, design.accessibleName);
+        image->setDecorative(design.decorative);
         widget = image;
         break;
     }

@@ -1,5 +1,7 @@
 #include "common/imagebox.h"
 
+#include "common/imageaccessible.h"
+
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -7,14 +9,17 @@ ImageBox::ImageBox(TwipsRect place, bool stretch, QWidget *parent)
     : QLabel(parent)
     , m_place(place)
 {
+    // In place before anything asks about this control, which Qt would otherwise describe as a label.
+    ImageAccessible::install();
     setScaledContents(stretch);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     applyPlace();
 }
 
-void ImageBox::setPicture(const QString &resource)
+void ImageBox::setPicture(const QString &resource, const QString &accessibleName)
 {
     m_picture = resource;
+    setAccessibleName(accessibleName);
     m_undecoded = true;
     if (isVisible())
         decode();

@@ -13,7 +13,11 @@ class ImageBox : public QLabel {
 public:
     ImageBox(TwipsRect place, bool stretch, QWidget *parent);
 
-    void setPicture(const QString &resource);
+    // The picture, and the name assistive technology knows it by (empty: it has none).
+    void setPicture(const QString &resource, const QString &accessibleName = {});
+    // A decoration is left out by assistive technology.
+    void setDecorative(bool decorative) { m_decorative = decorative; }
+    bool isDecorative() const { return m_decorative; }
     bool hasPicture() const { return !m_picture.isEmpty(); }
     QString pictureResource() const { return m_picture; }
 
@@ -36,5 +40,6 @@ private:
     TwipsRect m_place;
     QString m_picture;
     bool m_undecoded = false; // the picture is set but not decoded yet
+    bool m_decorative = false;
     bool m_pressed = false;
 };

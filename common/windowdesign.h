@@ -41,6 +41,10 @@ struct ControlDesign {
     bool readOnly = true; // text boxes
     QString parent;       // name of the frame that holds the control; empty: the client area
 
+    // Images: what assistive technology calls the picture, or that it is mere decoration and left out.
+    QString accessibleName;
+    bool decorative = false;
+
     // Rows of a window's table read best as one call and a few named settings.
     static ControlDesign label(const QString &name, TwipsRect place, const QString &text = {});
     static ControlDesign button(const QString &name, TwipsRect place, const QString &caption);
@@ -56,6 +60,8 @@ struct ControlDesign {
     ControlDesign &bordered() { border = true; return *this; }
     ControlDesign &wrapped() { wordWrap = true; return *this; }
     ControlDesign &stretched() { stretch = true; return *this; }
+    ControlDesign &withAccessibleName(const QString &name) { accessibleName = name; return *this; }
+    ControlDesign &asDecoration() { decorative = true; return *this; }
     ControlDesign &hiddenAtStart() { hidden = true; return *this; }
     ControlDesign &editable() { readOnly = false; return *this; }
     ControlDesign &inside(const QString &frameName) { parent = frameName; return *this; }

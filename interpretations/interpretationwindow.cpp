@@ -46,8 +46,9 @@ WindowDesign InterpretationWindow::design(FaceNumber number)
     s.icon = WindowIcon::Sun;
 
     // The buttons are made before the text box: Tab goes from Close to the swap and only then to the text.
-    s.controls.push_back(
-        ControlDesign::image(QStringLiteral("Image1"), {120, 120, 615, 855}, face.picture()).stretched());
+    s.controls.push_back(ControlDesign::image(QStringLiteral("Image1"), {120, 120, 615, 855}, face.picture())
+                             .stretched()
+                             .withAccessibleName(face.caption()));
     s.controls.push_back(ControlDesign::button(names.close, {5280, 5400, 1215, 495}, QStringLiteral("&Close"))
                              .withFont(buttonFont));
     if (FaceTable::twin(number)) {

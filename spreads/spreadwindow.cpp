@@ -108,7 +108,7 @@ void SpreadWindow::begin()
         Place &place = m_places[i];
         const RuneFace &face = FaceTable::face(faces[i]);
         place.face = face.number;
-        place.image->setPicture(face.picture());
+        place.image->setPicture(face.picture(), face.caption());
         if (place.nameBox)
             place.nameBox->setText(face.runeName());
         if (place.keywordBox)
