@@ -18,7 +18,8 @@
 #endif
 
 // Each benchmark of ours, "Ours_<work>", has a twin "Bare_<work>" doing the same widget work with bare Qt;
-// after the usual table, the cost of ours over its twin is printed as a ratio.
+// after the usual table, the cost of ours over its twin is printed as a ratio (of the medians, where the
+// benchmarks are repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter()
@@ -29,9 +30,11 @@ public:
     void ReportRuns(const std::vector<Run> &reports) override
     {
         ConsoleReporter::ReportRuns(reports);
+        // With repetitions, the median of the runs stands for the benchmark; it is reported after them.
         for (const Run &run : reports) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred)
+                m_times[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
 
