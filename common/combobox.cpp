@@ -2,10 +2,8 @@
 
 #include "common/sharedpalette.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 
@@ -32,20 +30,14 @@ ComboBox::ComboBox(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     // Completion would rewrite the typed text into the first item it begins, and choose that item.
     setCompleter(nullptr);
-    installEventFilter(this);
 }
 
-bool ComboBox::eventFilter(QObject *watched, QEvent *event)
+bool ComboBox::event(QEvent *event)
 {
     // The event still does all else it does (the field loses the focus, the caret stays), but the text
-    // field's signals, which carry the look-up, are held back while it is delivered.
-    if (watched == this && !m_finishingTypedEntry && endsTypedEntry(event)) {
-        const QScopedValueRollback<bool> finishing(m_finishingTypedEntry, true);
-        const QSignalBlocker quiet(lineEdit());
-        QCoreApplication::sendEvent(this, event);
-        return true;
-    }
-    return QComboBox::eventFilter(watched, event);
+    // field's signals, which carry the look-up, are held back while it is handled.
+    const QSignalBlocker quiet(endsTypedEntry(event) ? lineEdit() : nullptr);
+    return QComboBox::event(event);
 }
 
 void ComboBox::initStyleOption(QStyleOptionComboBox *option) const

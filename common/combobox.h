@@ -11,10 +11,7 @@ public:
     explicit ComboBox(QWidget *parent = nullptr);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
     // Draws with a shared palette of its own colours, as PushButton does.
     void initStyleOption(QStyleOptionComboBox *option) const override;
-
-private:
-    bool m_finishingTypedEntry = false;
 };
