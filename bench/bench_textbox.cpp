@@ -18,9 +18,9 @@ namespace {
 QString fullLine()
 {
     QString line;
-    while (line.size() < TextBox::defaultMaxLength)
+    while (line.size() < TextBox::maxLength)
         line += QStringLiteral("a note on the rune of signals and of the words that come ");
-    line.truncate(TextBox::defaultMaxLength - 1); // the first keystroke fills it
+    line.truncate(TextBox::maxLength - 1); // the first keystroke fills it
     return line;
 }
 
@@ -47,7 +47,7 @@ void keystrokes(benchmark::State &state, QPlainTextEdit *box)
         typeNext = !typeNext;
         QCoreApplication::processEvents();
     }
-    if (box->toPlainText().size() > TextBox::defaultMaxLength)
+    if (box->toPlainText().size() > TextBox::maxLength)
         state.SkipWithError("the box took more than its limit");
 }
 

@@ -39,7 +39,7 @@ int TextBox::room() const
 {
     const QTextCursor cursor = textCursor();
     const int length = document()->characterCount() - 1; // without the closing paragraph mark
-    return std::max(m_maxLength - length + (cursor.selectionEnd() - cursor.selectionStart()), 0);
+    return std::max(maxLength - length + (cursor.selectionEnd() - cursor.selectionStart()), 0);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
