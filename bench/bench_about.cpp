@@ -15,12 +15,6 @@
 
 namespace {
 
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void Ours_AboutStep(benchmark::State &state)
 {
     auto *about = qobject_cast<HelpInfo *>(WindowRegistry::show(QStringLiteral("HelpInfo")));

@@ -23,10 +23,8 @@ namespace {
 // Lets a new window be shown and painted, or a closed one go, before the timing goes on.
 void settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    for (int i = 0; i < 3; ++i)
+        flush();
 }
 
 // The main window's widgets by hand: a black client, 41 pictures on one spot, hidden, and the name and

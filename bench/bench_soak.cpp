@@ -10,28 +10,7 @@
 
 #include <cstdio>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
-
-// Bytes the program holds on the heap now, large blocks included; -1 where the C library cannot tell.
-double heapInUse()
-{
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-#else
-    return -1;
-#endif
-}
-
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Closing one window may open another (a spread brings the main window back), so close until none is left.
 void closeEverything()

@@ -17,10 +17,6 @@
 
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Counts the paints of one widget: a round only ends once the title has been painted.
@@ -43,23 +39,6 @@ void paintNow(QWidget *widget)
     const PaintWatch watch(widget);
     while (!watch.painted)
         QCoreApplication::processEvents();
-}
-
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Heap in use, in bytes: what malloc handed out from its arenas and as mapped blocks.
-double heapInUse()
-{
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
-#else
-    return 0;
-#endif
 }
 
 // Heap figures per round, read outside the timing.

@@ -20,12 +20,6 @@ namespace {
 
 constexpr FaceNumber readingFace = 20; // Kano, whose reading swaps to the reversed face
 
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void Ours_MainWindowLife(benchmark::State &state)
 {
     for (auto _ : state) {

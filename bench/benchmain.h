@@ -57,6 +57,24 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// Lets queued work run: painting, and the release of windows closed meanwhile.
+inline void flush()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Bytes the program holds on the heap now, large blocks included; -1 where the C library cannot tell.
+inline double heapInUse()
+{
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
 inline int runBenchmarks(int argc, char **argv)
 {
 #ifdef __GLIBC__
