@@ -1,30 +1,33 @@
 #include "app/facetable.h"
 #include "common/form.h"
-#include "common/imagebox.h"
 #include "common/windowregistry.h"
+#include "interpretations/interpretationwindow.h"
 #include "support/testworld.h"
 
-#include <QAbstractButton>
-#include <QLabel>
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QTest>
+#include <QTextBlock>
 #include <QWindow>
 
-// Windows that hand over to one another often open on the very spot where the user just clicked. A
-// double-click there must not reach through: its second press belongs to the window its first press went to.
+#include <utility>
+
+// Windows that hand over to one another often open on the very spot where the user just clicked. Quick
+// presses there are one gesture: they must not reach through to the window that has just appeared.
 namespace {
 
 // Real pointer events, through the toolkit's own double-click detection, at a global point and with
-// timestamps the test chooses.
+// timestamps the test chooses. Each pointer starts well after the presses of any earlier one.
 class Pointer {
 public:
+    Pointer() { pause(); }
     void click(QWindow *window, QPoint global)
     {
-        press(window, global);
-        release(window, global);
+        send(window, global, QEvent::MouseButtonPress);
+        send(window, global, QEvent::MouseButtonRelease);
     }
-    void press(QWindow *window, QPoint global) { send(window, global, QEvent::MouseButtonPress); }
-    void release(QWindow *window, QPoint global) { send(window, global, QEvent::MouseButtonRelease); }
     // Lets more than the double-click interval go by.
     void pause() { m_time += 10 * QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
@@ -64,6 +67,42 @@ QWidget *controlAt(const QString &kind, QPoint global)
     return form->childAt(form->mapFromGlobal(global));
 }
 
+// Records the mouse presses, double-clicks and releases that reach one control.
+class MouseWatch : public QObject {
+public:
+    explicit MouseWatch(QWidget *control) { control->installEventFilter(this); }
+    QList<QEvent::Type> seen;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+            type == QEvent::MouseButtonRelease)
+            seen << type;
+        return false;
+    }
+};
+
+// Opens windows for a test: a kind is shown, a name starting with "m" is a main window menu item,
+// "draw" draws face 7 in the main window, and "dropdown" drops the lookup window's name list.
+void setUpWindows(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step == QLatin1String("draw")) {
+            TestWorld::scriptFaces({7});
+            clickButton(QStringLiteral("RuneMain"), QStringLiteral("Command1"));
+        } else if (step == QLatin1String("dropdown")) {
+            window(QStringLiteral("Inform"))->control<QComboBox>(QStringLiteral("Combo1"))->showPopup();
+        } else if (step.startsWith(QLatin1String("m"))) {
+            triggerMenu(QStringLiteral("RuneMain"), step);
+        } else {
+            WindowRegistry::show(step);
+        }
+    }
+    settle();
+}
+
 } // namespace
 
 class TestDoubleClicks : public QObject {
@@ -72,96 +111,165 @@ private slots:
     void initTestCase() { TestWorld::setUp(); }
     void cleanup() { TestWorld::reset(); }
 
-    void secondPressDoesNotReachAWindowThatJustAppeared_data()
+    void quickPressesOnOneSpot_data()
     {
-        // A setup opens windows; the double-click's first click lands on `first`'s control and hands over
-        // to `second`, whose control `under` lies on the same spot. Afterwards the open windows are those of
-        // a single click.
+        // After the setup, quick clicks land on one spot, the centre of `spot` ("Kind/Control"). Each click
+        // goes to the window and control named in `clicks`, which lie under that spot when it comes, or to
+        // the drop-down list that is open. Afterwards the open windows are `afterwards`.
         QTest::addColumn<QStringList>("setup");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("spot");
+        QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("afterwards");
-        QTest::newRow("spread's Back onto the main window's Exit")
-            << QStringList{QStringLiteral("RuneMain"), QStringLiteral("menu9")} << QStringLiteral("RuneCrss")
-            << QStringLiteral("Command2") << QStringLiteral("RuneMain") << QStringLiteral("Command2")
-            << QStringList{QStringLiteral("RuneMain")};
-        QTest::newRow("swap onto the twin's swap")
-            << QStringList{QStringLiteral("Uruz")} << QStringLiteral("Uruz") << QStringLiteral("Command2")
-            << QStringLiteral("UruzRev") << QStringLiteral("Command2")
-            << QStringList{QStringLiteral("UruzRev")};
-        QTest::newRow("Close onto the Close of a reading beneath")
-            << QStringList{QStringLiteral("Gebo"), QStringLiteral("Isa")} << QStringLiteral("Isa")
-            << QStringLiteral("Command1") << QStringLiteral("Gebo") << QStringLiteral("Command1")
-            << QStringList{QStringLiteral("Gebo")};
-        QTest::newRow("title picture onto the drawn face")
-            << QStringList{QStringLiteral("RuneMain"), QStringLiteral("draw"), QStringLiteral("mnuinfo")}
-            << QStringLiteral("TimerForm") << QStringLiteral("Image1") << QStringLiteral("RuneMain")
-            << FaceTable::face(7).imageName() << QStringList{QStringLiteral("RuneMain")};
+        const QString exit = QStringLiteral("RuneMain/Command2");
+        const QString face = QStringLiteral("RuneMain/") + FaceTable::face(7).imageName();
+        const QStringList main{QStringLiteral("RuneMain")};
+        QTest::newRow("double-click: spread's Back onto the main window's Exit")
+            << QStringList{"RuneMain", "menu9"} << "RuneCrss/Command2"
+            << QStringList{"RuneCrss/Command2", exit} << main;
+        QTest::newRow("double-click: swap onto the twin's swap")
+            << QStringList{"Uruz"} << "Uruz/Command2" << QStringList{"Uruz/Command2", "UruzRev/Command2"}
+            << QStringList{"UruzRev"};
+        QTest::newRow("double-click: Close onto the Close of a reading beneath")
+            << QStringList{"Gebo", "Isa"} << "Isa/Command1" << QStringList{"Isa/Command1", "Gebo/Command1"}
+            << QStringList{"Gebo"};
+        QTest::newRow("double-click: title picture onto the drawn face")
+            << QStringList{"RuneMain", "draw", "mnuinfo"} << "TimerForm/Image1"
+            << QStringList{"TimerForm/Image1", face} << main;
+        const std::pair<const char *, const char *> spreads[] = {
+            {"menu8", "ThrRune"}, {"menu9", "RuneCrss"}, {"mnuThreeLife", "ThrLifSp"}};
+        for (const auto &[item, spread] : spreads) {
+            const QString back = QString::fromLatin1(spread) + QStringLiteral("/Command2");
+            QTest::addRow("triple-click: %s's Back onto the main window's Exit", spread)
+                << QStringList{"RuneMain", item} << back << QStringList{back, exit, exit} << main;
+        }
+        QTest::newRow("triple-click: Close onto the Close of a reading beneath")
+            << QStringList{"Gebo", "Isa"} << "Isa/Command1"
+            << QStringList{"Isa/Command1", "Gebo/Command1", "Gebo/Command1"} << QStringList{"Gebo"};
+        // The press that closes a drop-down goes to the list alone; the next one is the user's own.
+        QTest::newRow("a press that closes a drop-down, then Close beneath it")
+            << QStringList{"RuneMain", "menu6", "dropdown"} << "Inform/Command1"
+            << QStringList{"popup", "Inform/Command1"} << main;
     }
-    void secondPressDoesNotReachAWindowThatJustAppeared()
+    void quickPressesOnOneSpot()
     {
         QFETCH(QStringList, setup);
-        QFETCH(QString, first);
-        QFETCH(QString, control);
-        QFETCH(QString, second);
-        QFETCH(QString, under);
+        QFETCH(QString, spot);
+        QFETCH(QStringList, clicks);
         QFETCH(QStringList, afterwards);
-        for (const QString &step : setup) {
-            if (step == QLatin1String("draw")) {
-                TestWorld::scriptFaces({7});
-                clickButton(QStringLiteral("RuneMain"), QStringLiteral("Command1"));
-            } else if (step.startsWith(QLatin1String("m"))) {
-                triggerMenu(QStringLiteral("RuneMain"), step);
-            } else {
-                WindowRegistry::show(step);
-            }
-        }
-        settle();
+        setUpWindows(setup);
 
-        QWidget *target = controlOf(first, control);
-        QVERIFY(target);
-        const QPoint spot = centreOf(target);
+        QWidget *spotControl =
+            controlOf(spot.section(QLatin1Char('/'), 0, 0), spot.section(QLatin1Char('/'), 1));
+        QVERIFY(spotControl);
+        const QPoint place = centreOf(spotControl);
         Pointer pointer;
-        pointer.click(windowOf(first), spot);
-        settle();
-        QVERIFY(window(second));
-        QCOMPARE(controlAt(second, spot), controlOf(second, under)); // the trap is really there
-        // The second click of the pair reaches the window that now lies under the pointer.
-        pointer.click(windowOf(second), spot);
-        settle();
+        for (const QString &click : clicks) {
+            QWindow *target = nullptr;
+            if (click == QLatin1String("popup")) {
+                QVERIFY(QApplication::activePopupWidget());
+                target = QApplication::activePopupWidget()->windowHandle();
+            } else {
+                const QString kind = click.section(QLatin1Char('/'), 0, 0);
+                target = windowOf(kind);
+                QVERIFY2(target, qPrintable(kind + QStringLiteral(" is not open")));
+                // The trap is really there.
+                QCOMPARE(controlAt(kind, place), controlOf(kind, click.section(QLatin1Char('/'), 1)));
+            }
+            pointer.click(target, place);
+            settle();
+        }
 
         QCOMPARE(openKinds(), sorted(afterwards));
         QCOMPARE(TestWorld::exits, 0);
         QCOMPARE(TestWorld::programEnds, 0);
     }
 
-    void doubleClickWithinOneWindowIsTwoClicks()
+    void aDroppedPressTakesItsReleaseAlong()
     {
-        WindowRegistry::show(QStringLiteral("RuneMain"));
-        settle();
-        TestWorld::scriptFaces({3, 9});
-        const QPoint spot = centreOf(controlOf(QStringLiteral("RuneMain"), QStringLiteral("Command1")));
+        // Exit never learns of the second click at all: a text box, say, would paste on a lone release.
+        setUpWindows({QStringLiteral("RuneMain"), QStringLiteral("menu9")});
+        const QPoint place = centreOf(controlOf(QStringLiteral("RuneCrss"), QStringLiteral("Command2")));
         Pointer pointer;
-        pointer.click(windowOf(QStringLiteral("RuneMain")), spot);
-        pointer.click(windowOf(QStringLiteral("RuneMain")), spot);
-        QCOMPARE(TestWorld::random().seedings, 2);
-        QVERIFY(window(QStringLiteral("RuneMain"))->image(FaceTable::face(9).imageName())->isVisible());
+        pointer.click(windowOf(QStringLiteral("RuneCrss")), place);
+        settle();
+        const MouseWatch exit(controlOf(QStringLiteral("RuneMain"), QStringLiteral("Command2")));
+        pointer.click(windowOf(QStringLiteral("RuneMain")), place);
+        QCOMPARE(exit.seen, QList<QEvent::Type>{});
     }
 
-    void clicksFartherApartThanADoubleClickStillBothAct()
+    void quickPressesWithinOneWindowAllAct_data()
     {
-        // One click on Back, then, after a pause, one on Exit, which ends the program at once.
-        WindowRegistry::show(QStringLiteral("RuneMain"));
-        triggerMenu(QStringLiteral("RuneMain"), QStringLiteral("menu9"));
-        settle();
-        const QPoint spot = centreOf(controlOf(QStringLiteral("RuneCrss"), QStringLiteral("Command2")));
+        // A double-click on a button that draws draws twice: every scripted face is used up.
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("faces");
+        QTest::newRow("Pick Rune") << QStringList{"RuneMain"} << "RuneMain" << QList<int>{3, 9};
+        // Runes with one face each, all different, so that each "Begin" takes three values.
+        QTest::newRow("Begin") << QStringList{"RuneMain", "menu8"} << "ThrRune"
+                               << QList<int>{7, 12, 13, 22, 29, 36};
+    }
+    void quickPressesWithinOneWindowAllAct()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, faces);
+        setUpWindows(setup);
+        for (int face : faces)
+            TestWorld::random().values << TestWorld::drawValueFor(face);
+        const QPoint place = centreOf(controlOf(kind, QStringLiteral("Command1")));
         Pointer pointer;
-        pointer.click(windowOf(QStringLiteral("RuneCrss")), spot);
+        pointer.click(windowOf(kind), place);
+        pointer.click(windowOf(kind), place);
+        QCOMPARE(TestWorld::random().seedings, faces.size());
+        QVERIFY(TestWorld::random().values.isEmpty());
+    }
+
+    void tripleClickInATextBoxSelectsTheParagraph()
+    {
+        WindowRegistry::show(QStringLiteral("Ansuz"));
         settle();
-        pointer.pause();
-        pointer.click(windowOf(QStringLiteral("RuneMain")), spot);
+        QPlainTextEdit *box = static_cast<InterpretationWindow *>(window(QStringLiteral("Ansuz")))->textBox();
+        // A spot in the middle of the interpretation's paragraph, its longest block.
+        QTextBlock paragraph = box->document()->firstBlock();
+        for (QTextBlock block = paragraph; block.isValid(); block = block.next()) {
+            if (block.length() > paragraph.length())
+                paragraph = block;
+        }
+        QTextCursor middle(paragraph);
+        middle.setPosition(paragraph.position() + paragraph.length() / 2);
+        const QPoint inside = box->cursorRect(middle).center();
+        Pointer pointer;
+        for (int i = 0; i < 3; ++i)
+            pointer.click(windowOf(QStringLiteral("Ansuz")), box->viewport()->mapToGlobal(inside));
+        // The whole line of the paragraph, its closing break included.
+        QCOMPARE(box->textCursor().selectedText(), paragraph.text() + QChar(QChar::ParagraphSeparator));
+    }
+
+    void pressesThatEndTheSeriesAct_data()
+    {
+        // One click on Back, then one on Exit beneath, after a pause or a little way off: Exit ends the
+        // program at once.
+        QTest::addColumn<bool>("pause");
+        QTest::addColumn<int>("offset");
+        const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+        QTest::newRow("after the double-click interval") << true << 0;
+        QTest::newRow("beyond the double-click distance") << false << distance + 1;
+    }
+    void pressesThatEndTheSeriesAct()
+    {
+        QFETCH(bool, pause);
+        QFETCH(int, offset);
+        setUpWindows({QStringLiteral("RuneMain"), QStringLiteral("menu9")});
+        const QPoint place = centreOf(controlOf(QStringLiteral("RuneCrss"), QStringLiteral("Command2")));
+        Pointer pointer;
+        pointer.click(windowOf(QStringLiteral("RuneCrss")), place);
+        settle();
+        if (pause)
+            pointer.pause();
+        const QPoint exitPlace = place + QPoint(offset, 0);
+        QCOMPARE(controlAt(QStringLiteral("RuneMain"), exitPlace),
+                 controlOf(QStringLiteral("RuneMain"), QStringLiteral("Command2")));
+        pointer.click(windowOf(QStringLiteral("RuneMain")), exitPlace);
         settle();
         QCOMPARE(TestWorld::exits, 1);
         QVERIFY(openKinds().isEmpty());
