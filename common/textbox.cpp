@@ -7,13 +7,30 @@
 
 namespace {
 
-// The characters a key press would add to the text; none for keys that edit or move otherwise.
+// The characters a key press would add to the text, counted as the text edit decides what to insert: a
+// line break, or the key's whole text where the edit takes it as typing (format characters such as a
+// zero-width joiner, private-use characters and surrogate pairs included); none for keys that edit, move
+// or are shortcuts.
 int typedLength(const QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->matches(QKeySequence::InsertParagraphSeparator) ||
+        event->matches(QKeySequence::InsertLineSeparator))
         return 1;
     const QString text = event->text();
-    return !text.isEmpty() && text.at(0).isPrint() ? int(text.size()) : 0;
+    if (text.isEmpty())
+        return 0;
+    const QChar first = text.front();
+    const auto count = int(text.size());
+    // Format characters are typed with Ctrl+Shift on some keyboards, so they come before that test.
+    if (first.category() == QChar::Other_Format)
+        return count;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return 0;
+    const bool typing = first.isPrint() || first.category() == QChar::Other_PrivateUse ||
+                        (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ||
+                        first == QLatin1Char('\t');
+    return typing ? count : 0;
 }
 
 // The first `count` characters, as the box counts them (a line break is one), never half a surrogate pair.

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -447,8 +448,8 @@ private slots:
 
     void ansuzHoldsNoMoreThanAnEditBoxLimit()
     {
-        // A megabyte pasted in one line is cut at the limit; once full, typing adds nothing, while typing
-        // over a selection still replaces it.
+        // A megabyte pasted in one line is cut at the limit; once full, typing adds nothing, while editing
+        // keys still work and typing over a selection still replaces it.
         constexpr int limit = 32767;
         auto *w = showReading(QStringLiteral("Ansuz"));
         QPlainTextEdit *box = w->textBox();
@@ -468,13 +469,91 @@ private slots:
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(box->toPlainText(), full);
 
-        box->selectAll();
+        // Keys that edit still work in a full box.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->toPlainText().size(), limit - 1);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("new"));
         QCOMPARE(box->toPlainText(), QStringLiteral("new"));
 
         clickButton(QStringLiteral("Ansuz"), QStringLiteral("Command1"));
         settle();
         QCOMPARE(showReading(QStringLiteral("Ansuz"))->textBox()->toPlainText(), original);
+    }
+
+    void ansuzLimitHoldsForEveryWayIn_data()
+    {
+        // With `free` characters left, text comes in one `way`; of it, the first `taken` characters go in.
+        // What goes in is all or nothing for a key, and never half of a surrogate pair.
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("free");
+        QTest::addColumn<int>("taken");
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        const QString zeroWidthSpace(QChar(0x200B));
+        const QString zeroWidthJoiner(QChar(0x200D));
+        const QString softHyphen(QChar(0x00AD));
+        const QString privateUse(QChar(0xE000));
+        QTest::newRow("full: key with an emoji") << "key" << emoji << 0 << 0;
+        QTest::newRow("full: key with a zero-width space") << "key" << zeroWidthSpace << 0 << 0;
+        QTest::newRow("full: key with a zero-width joiner") << "key" << zeroWidthJoiner << 0 << 0;
+        QTest::newRow("full: key with a soft hyphen") << "key" << softHyphen << 0 << 0;
+        QTest::newRow("full: key with a private-use character") << "key" << privateUse << 0 << 0;
+        QTest::newRow("full: paste") << "paste"
+                                     << "pasted" << 0 << 0;
+        QTest::newRow("full: drop") << "drop"
+                                    << "dropped" << 0 << 0;
+        QTest::newRow("full: input method") << "input method"
+                                            << "composed" << 0 << 0;
+        for (const char *way : {"key", "paste", "drop", "input method"})
+            QTest::addRow("one free: %s with an emoji", way) << way << emoji << 1 << 0;
+        for (const char *way : {"paste", "drop", "input method"})
+            QTest::addRow("two free: %s with a letter and an emoji", way) << way << "a" + emoji << 2 << 1;
+        // The same keys do go in where there is room.
+        QTest::newRow("two free: key with an emoji") << "key" << emoji << 2 << 2;
+        QTest::newRow("one free: key with a zero-width joiner") << "key" << zeroWidthJoiner << 1 << 1;
+        QTest::newRow("one free: key with a private-use character") << "key" << privateUse << 1 << 1;
+    }
+    void ansuzLimitHoldsForEveryWayIn()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, text);
+        QFETCH(int, free);
+        QFETCH(int, taken);
+        constexpr int limit = 32767;
+        QPlainTextEdit *box = showReading(QStringLiteral("Ansuz"))->textBox();
+        // Lines of x that fill the box up to `free` characters; a line break counts as one.
+        QString filler;
+        while (filler.size() < limit - free)
+            filler += QString(79, QLatin1Char('x')) + QLatin1Char('\n');
+        filler.truncate(limit - free);
+        box->setPlainText(filler);
+        box->moveCursor(QTextCursor::End);
+
+        if (way == QLatin1String("key")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QApplication::sendEvent(box, &key);
+        } else if (way == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(text);
+            const QPoint spot = box->viewport()->rect().center();
+            QDragEnterEvent enter(spot, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &enter);
+            QDropEvent drop(spot, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(box->viewport(), &drop);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(box, &commit);
+        }
+
+        QString added = box->toPlainText();
+        QCOMPARE(added.size(), limit - free + taken);
+        added.remove(QLatin1Char('x')).remove(QLatin1Char('\n'));
+        QCOMPARE(added, text.left(taken));
     }
 
     void ansuzReversedRefusesTyping()
