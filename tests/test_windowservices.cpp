@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -196,7 +197,10 @@ private slots:
     {
         // Each new window must find its buttons' and combo box's drawings already in the cache; were they
         // drawn under keys of their own, every window opened would leave new drawings behind for good.
-        auto *style = new RecordingStyle(QStyleFactory::create(QApplication::style()->name()));
+        // The application deletes the style it replaces, so the one in use is put back by name.
+        const QString previous = QApplication::style()->name();
+        const auto restore = qScopeGuard([&previous] { QApplication::setStyle(previous); });
+        auto *style = new RecordingStyle(QStyleFactory::create(previous));
         QApplication::setStyle(style);
         const QStringList kinds{"RuneMain", "Inform", "Uruz", "RuneCrss", "MainHelp", "HelpInfo"};
         const auto openAndPaintEach = [&kinds] {
