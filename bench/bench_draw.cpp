@@ -1,21 +1,21 @@
-// One "Pick Rune" draw on the real main window beside a bare loop doing the same widget work: hide 41
-// pictures, show one, set two label texts, and paint the result. "Draw" repeats draws on one window, so
-// that every picture has long been decoded; "FirstDraw" is the first draw on a new window with the pixmap
-// cache emptied, as right after start-up, the window made outside the timing.
-#include "app/facetable.h"
+// One "Pick Rune" draw on the real main window (RuneMain) beside the same draw on its bare twin (BareMain):
+// hide the 41 pictures, show one at random, decoding it if that picture was never shown in this window, set
+// the name and keyword boxes, and paint the result. The ratio is what our window and its controls cost over
+// bare Qt widgets for that work.
+// "Draw" repeats draws on one shown window: each side decodes each face once, the first time it shows it,
+// and after that no draw decodes.
+// "FirstDraw" is the first draw on a new window with the pixmap cache emptied, as right after start-up, the
+// window made and shown outside the timing: each side decodes exactly one picture inside the timed draw.
 #include "app/runemain.h"
+#include "bench/baremain.h"
 #include "bench/benchmain.h"
 #include "common/windowregistry.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QPixmapCache>
-#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -26,65 +26,6 @@ void settle()
     for (int i = 0; i < 3; ++i)
         flush();
 }
-
-// The main window's widgets by hand: a black client, 41 pictures on one spot, hidden, and the name and
-// keyword boxes.
-class BareMain {
-public:
-    BareMain()
-    {
-        auto *window = new QWidget(&m_frame);
-        m_frame.setCentralWidget(window);
-        QPalette black = window->palette();
-        black.setColor(QPalette::Window, Qt::black);
-        window->setPalette(black);
-        window->setAutoFillBackground(true);
-        for (const RuneFace &face : FaceTable::faces()) {
-            auto *image = new QLabel(window);
-            image->setPixmap(QPixmap(face.picture()));
-            image->setGeometry(248, 120, 113, 161);
-            image->hide();
-            m_images[static_cast<std::size_t>(face.number - 1)] = image;
-        }
-        // The two boxes as the main window has them: grey, bordered, centred, 12 pt bold.
-        const auto box = [window](const QRect &place) {
-            auto *label = new QLabel(window);
-            label->setGeometry(place);
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            label->setFrameShape(QFrame::Box);
-            label->setAutoFillBackground(true);
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::Window, QColor(128, 128, 128));
-            label->setPalette(palette);
-            QFont font(QStringLiteral("MS Sans Serif"));
-            font.setPointSizeF(12);
-            font.setBold(true);
-            label->setFont(font);
-            return label;
-        };
-        m_name = box({72, 24, 97, 28});
-        m_keyword = box({376, 24, 217, 28});
-        m_frame.resize(609, 387);
-        m_frame.show();
-    }
-
-    void draw()
-    {
-        for (QLabel *image : m_images)
-            image->hide();
-        const auto n = static_cast<std::size_t>(QRandomGenerator::global()->bounded(41));
-        m_images[n]->show();
-        m_name->setText(FaceTable::faces()[n].runeName());
-        m_keyword->setText(FaceTable::faces()[n].keywordText());
-        QCoreApplication::processEvents();
-    }
-
-private:
-    QMainWindow m_frame;
-    std::array<QLabel *, FaceTable::count> m_images{};
-    QLabel *m_name = nullptr;
-    QLabel *m_keyword = nullptr;
-};
 
 void Ours_Draw(benchmark::State &state)
 {
@@ -99,6 +40,7 @@ void Ours_Draw(benchmark::State &state)
 void Bare_Draw(benchmark::State &state)
 {
     BareMain bare;
+    bare.show();
     for (auto _ : state)
         bare.draw();
 }
@@ -126,6 +68,7 @@ void Bare_FirstDraw(benchmark::State &state)
         state.PauseTiming();
         QPixmapCache::clear();
         auto bare = std::make_unique<BareMain>();
+        bare->show();
         settle();
         state.ResumeTiming();
         bare->draw();

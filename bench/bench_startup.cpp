@@ -1,8 +1,13 @@
-// The program's start up to the title being painted: the title window shows, and asking whether the main
-// window is visible creates that one hidden, its Load run. Beside it a bare frameless window that shows the
-// title picture in a label. The pixmap cache is emptied at the start of every round, as in a fresh process,
-// so that decoding the pictures is measured and not a cache hit. Where glibc can tell, the heap in use once
-// the title is painted is reported too, and how much of it this start-up added.
+// The program's start up to the title being painted. Ours: the title window (TimerForm) shows, and its
+// Load asks whether the main window is visible, which creates that one (RuneMain) hidden and runs its Load.
+// The bare twin does the same widget work by hand: a frameless window that shows the title picture in a
+// label, and the bare main window (BareMain) built hidden. Neither side decodes a face picture, as none is
+// shown; each decodes the title picture once. The pixmap cache is emptied at the start of every round, as
+// in a fresh process, so that the decoding is measured and not a cache hit; both windows are destroyed
+// inside the round. The ratio is what our windows cost over bare Qt widgets for that start-up. Where glibc
+// can tell, the heap in use once the title is painted is reported too, and how much of it this start-up
+// added.
+#include "bench/baremain.h"
 #include "bench/benchmain.h"
 #include "common/form.h"
 #include "common/imagebox.h"
@@ -104,9 +109,12 @@ void Bare_StartUp(benchmark::State &state)
         auto *picture = new QLabel(window.get());
         picture->setPixmap(QPixmap(QStringLiteral(":/title.png")));
         picture->setGeometry(1, 1, 500, 400);
+        // Made while the title is still hidden, as the title's Load makes ours.
+        auto main = std::make_unique<BareMain>();
         window->show();
         paintNow(picture);
         heap.end(state);
+        main.reset();
         window.reset();
         flush();
     }

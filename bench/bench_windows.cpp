@@ -1,7 +1,11 @@
 // The cost of a window's whole life through the registry (create from its data, Load, show, close with
-// Unload, release) beside the same widgets made and destroyed by hand, so that our overhead reads as a ratio.
+// Unload, release) beside the same widgets made, shown, closed and destroyed by hand with bare Qt, so that
+// our overhead reads as a ratio. The main window's twin is the bare main window (BareMain); neither side
+// decodes a face picture, as all 41 stay hidden. The reading window's twin loads its one picture, as ours
+// does.
 #include "app/facetable.h"
 #include "app/runemain.h"
+#include "bench/baremain.h"
 #include "bench/benchmain.h"
 #include "common/windowregistry.h"
 
@@ -10,7 +14,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -32,26 +35,7 @@ void Ours_MainWindowLife(benchmark::State &state)
 void Bare_MainWindowLife(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto *window = new QMainWindow;
-        auto *client = new QWidget(window);
-        window->setCentralWidget(client);
-        for (const char *menu : {"&File", "&Spread", "&Help"}) {
-            QMenu *m = window->menuBar()->addMenu(QString::fromLatin1(menu));
-            m->addAction(QStringLiteral("item"));
-            m->addAction(QStringLiteral("item"));
-        }
-        for (int i = 0; i < 4; ++i)
-            (new QLabel(QStringLiteral("label"), client))->setGeometry(8, 24, 97, 28);
-        (new QPushButton(QStringLiteral("&Pick Rune"), client))->setGeometry(16, 344, 81, 33);
-        (new QPushButton(QStringLiteral("E&xit"), client))->setGeometry(512, 344, 81, 33);
-        for (const RuneFace &face : FaceTable::faces()) {
-            auto *image = new QLabel(client);
-            image->setPixmap(QPixmap(face.picture()));
-            image->setGeometry(248, 120, 113, 161);
-            image->hide();
-        }
-        window->resize(609, 409);
-        window->move(100, 100);
+        auto *window = new BareMain;
         window->show();
         window->close();
         window->deleteLater();
