@@ -196,7 +196,7 @@ private slots:
     void windowsOpenedAgainDrawTheirControlsFromTheCache()
     {
         // Each new window must find its buttons' and combo box's drawings already in the cache; were they
-        // drawn under keys of their own, every window opened would leave new drawings behind for good.
+        // drawn under keys of their own, every window opened would leave its keys behind in the cache.
         // The application deletes the style it replaces, so the one in use is put back by name.
         const QString previous = QApplication::style()->name();
         const auto restore = qScopeGuard([&previous] { QApplication::setStyle(previous); });
