@@ -118,8 +118,7 @@ private slots:
         Form *form = WindowRegistry::show(kind);
         QVERIFY(form);
         if (!faces.isEmpty()) {
-            for (int face : faces)
-                TestWorld::random().values << TestWorld::drawValueFor(face);
+            TestWorld::scriptFaces(faces);
             clickButton(kind, QStringLiteral("Command1"));
         }
         // The moon rises at the 148th step: then both of the About window's pictures are up.

@@ -214,8 +214,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QList<int>, faces);
         setUpWindows(setup);
-        for (int face : faces)
-            TestWorld::random().values << TestWorld::drawValueFor(face);
+        TestWorld::scriptFaces(faces);
         const QPoint place = centreOf(controlOf(kind, QStringLiteral("Command1")));
         Pointer pointer;
         pointer.click(windowOf(kind), place);

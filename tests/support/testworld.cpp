@@ -91,7 +91,7 @@ ScriptedRandom &TestWorld::random() { return *g_random; }
 
 double TestWorld::drawValueFor(int face) { return (face - 0.5) / 41; }
 
-void TestWorld::scriptFaces(std::initializer_list<int> faces)
+void TestWorld::scriptFaces(const QList<int> &faces)
 {
     for (int face : faces)
         g_random->values << drawValueFor(face);

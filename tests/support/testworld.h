@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
-
 class QAbstractButton;
 
 // A generator whose values a test sets in advance; it counts its seedings.
@@ -51,7 +49,7 @@ public:
     static ScriptedRandom &random();
     // The generator value that a draw turns into this face number, and the values for a run of draws.
     static double drawValueFor(int face);
-    static void scriptFaces(std::initializer_list<int> faces);
+    static void scriptFaces(const QList<int> &faces);
     static void setScreenPixels(int width, int height);
     static void useRealScreen();
 
